@@ -1,0 +1,86 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/SceneManager.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string n, Scene& scene, std::uint64_t id) : name(std::move(n)), m_Scene(&scene), m_ID(id) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = &transform; t; t = t->parent())
+        if (!t->gameObject().m_ActiveSelf) return false;
+    return true;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    Component* comp = c.get();
+    comp->m_GameObject = this;
+    m_Components.push_back(std::move(c));
+    SceneManager::Current().Register(comp);
+    if (!activeInHierarchy()) return;
+    comp->m_Awoken = true;
+    comp->Awake();
+    if (comp->m_Enabled && activeInHierarchy() && !m_Destroyed) {
+        comp->m_EnabledCalled = true;
+        comp->OnEnable();
+    }
+}
+
+void GameObject::SetActive(bool active) {
+    if (m_ActiveSelf == active || m_Destroyed) return;
+    const bool wasActive = activeInHierarchy();
+    m_ActiveSelf = active;
+    OnHierarchyActiveMaybeChanged(wasActive);
+}
+
+void GameObject::OnHierarchyActiveMaybeChanged(bool wasActive) {
+    const bool isActive = activeInHierarchy();
+    if (wasActive == isActive) return;
+    if (isActive)
+        Activate();
+    else
+        Deactivate();
+}
+
+// Called for a subtree that just became active; children that are inactive themselves stay asleep.
+void GameObject::Activate() {
+    if (!m_ActiveSelf) return;
+    // Awake for every component first, so OnEnable may rely on its neighbours being awake.
+    for (std::size_t i = 0; i < m_Components.size(); ++i) {
+        Component* c = m_Components[i].get();
+        if (!c->m_Awoken) {
+            c->m_Awoken = true;
+            c->Awake();
+        }
+    }
+    for (std::size_t i = 0; i < m_Components.size(); ++i) {
+        Component* c = m_Components[i].get();
+        if (c->m_Enabled && !c->m_EnabledCalled && activeInHierarchy()) {
+            c->m_EnabledCalled = true;
+            c->OnEnable();
+        }
+    }
+    const auto children = transform.children();
+    for (Transform* child : children)
+        if (activeInHierarchy()) child->gameObject().Activate();
+}
+
+// Called for a subtree that just became inactive: its routines end and enabled components hear OnDisable.
+void GameObject::Deactivate() {
+    auto& routines = SceneManager::Current().routines();
+    for (std::size_t i = 0; i < m_Components.size(); ++i) {
+        Component* c = m_Components[i].get();
+        routines.StopAll(c);
+        if (c->m_EnabledCalled) {
+            c->m_EnabledCalled = false;
+            c->OnDisable();
+        }
+    }
+    const auto children = transform.children();
+    for (Transform* child : children)
+        if (child->gameObject().m_ActiveSelf) child->gameObject().Deactivate();
+}
+
+} // namespace engine

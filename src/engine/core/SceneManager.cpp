@@ -1,0 +1,199 @@
+#include "engine/core/SceneManager.h"
+
+#include <algorithm>
+#include <atomic>
+#include <spdlog/spdlog.h>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+SceneManager* g_Current = nullptr;
+constexpr float kLoadStepPerFrame = 0.3f;
+constexpr float kLoadHold = 0.9f;
+} // namespace
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    std::vector<GameObject*> roots;
+    for (auto& o : m_Objects)
+        if (!o->transform.parent() && !o->IsDestroyed()) roots.push_back(o.get());
+    return roots;
+}
+
+std::uint64_t SceneManager::NextID() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
+SceneManager::SceneManager() : m_Previous(g_Current) {
+    m_Scenes.push_back(std::make_unique<Scene>("DontDestroyOnLoad"));
+    m_Scenes.push_back(std::make_unique<Scene>("Main"));
+    m_Persistent = m_Scenes[0].get();
+    m_Active = m_Scenes[1].get();
+    g_Current = this;
+}
+
+SceneManager::~SceneManager() {
+    // Components may reach the current manager while they are torn down.
+    for (auto& s : m_Scenes)
+        for (auto& o : s->m_Objects)
+            if (!o->IsDestroyed()) Destroy(*o);
+    m_Components.clear();
+    for (auto& s : m_Scenes) s->m_Objects.clear();
+    g_Current = m_Previous;
+}
+
+SceneManager& SceneManager::Current() {
+    if (!g_Current) throw std::logic_error("no SceneManager exists");
+    return *g_Current;
+}
+
+bool SceneManager::HasCurrent() { return g_Current != nullptr; }
+
+GameObject& SceneManager::CreateGameObject(const std::string& name, Transform* parent) {
+    Scene& scene = parent ? parent->gameObject().scene() : *m_Active;
+    scene.m_Objects.push_back(std::make_unique<GameObject>(name, scene, NextID()));
+    GameObject& go = *scene.m_Objects.back();
+    if (parent) go.transform.SetParent(parent, false);
+    return go;
+}
+
+void SceneManager::Destroy(GameObject& object) {
+    if (object.m_Destroyed) return;
+    if (object.activeInHierarchy()) object.Deactivate();
+    object.m_Destroyed = true;
+    for (auto& c : object.m_Components) {
+        m_Routines.StopAll(c.get());
+        if (c->m_Awoken) c->OnDestroy();
+    }
+    object.m_Life.reset();
+    m_HasHoles = true;
+    m_ToFree.push_back(&object);
+    const auto children = object.transform.children();
+    for (Transform* child : children) Destroy(child->gameObject());
+}
+
+void SceneManager::DontDestroyOnLoad(GameObject& object) {
+    if (object.transform.parent() || object.m_Scene == m_Persistent) return;
+    Scene& from = *object.m_Scene;
+    auto it = std::find_if(from.m_Objects.begin(), from.m_Objects.end(), [&](auto& o) { return o.get() == &object; });
+    if (it == from.m_Objects.end()) return;
+    std::vector<GameObject*> subtree{&object};
+    for (std::size_t i = 0; i < subtree.size(); ++i)
+        for (Transform* child : subtree[i]->transform.children()) subtree.push_back(&child->gameObject());
+    for (GameObject* go : subtree) {
+        auto at = std::find_if(from.m_Objects.begin(), from.m_Objects.end(), [&](auto& o) { return o.get() == go; });
+        if (at == from.m_Objects.end()) continue;
+        go->m_Scene = m_Persistent;
+        m_Persistent->m_Objects.push_back(std::move(*at));
+        from.m_Objects.erase(at);
+    }
+}
+
+void SceneManager::RegisterScene(const std::string& name, SceneBuilder builder) { m_Builders[name] = std::move(builder); }
+
+void SceneManager::UnloadScene(Scene& scene) {
+    scene.m_Loaded = false;
+    for (auto& o : scene.m_Objects)
+        if (!o->transform.parent()) Destroy(*o);
+}
+
+void SceneManager::Activate(const std::string& name) {
+    for (auto& s : m_Scenes)
+        if (s.get() != m_Persistent && s->m_Loaded) UnloadScene(*s);
+    m_Scenes.push_back(std::make_unique<Scene>(name));
+    m_Active = m_Scenes.back().get();
+    m_Builders.at(name)(*m_Active);
+}
+
+bool SceneManager::LoadScene(const std::string& name) {
+    if (!m_Builders.contains(name)) {
+        spdlog::error("Scene '{}' is not registered", name);
+        return false;
+    }
+    Activate(name);
+    return true;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+    auto op = std::make_shared<AsyncOperation>();
+    if (!m_Builders.contains(name)) {
+        spdlog::error("Scene '{}' is not registered", name);
+        op->isDone = true;
+        return op;
+    }
+    m_Loads.push_back({name, op});
+    return op;
+}
+
+GameObject* SceneManager::FindWithTag(std::string_view tag) const {
+    for (auto& s : m_Scenes)
+        for (auto& o : s->m_Objects)
+            if (!o->IsDestroyed() && o->tag == tag && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+static bool Runs(const Component* c) {
+    return c && c->enabled() && !c->gameObject().IsDestroyed() && c->gameObject().activeInHierarchy();
+}
+
+void SceneManager::RunUpdate() {
+    const std::size_t n = m_Components.size(); // components added during the pass start next frame
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = m_Components[i];
+        if (Runs(c) && !c->m_Started) {
+            c->m_Started = true;
+            c->Start();
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = m_Components[i];
+        if (Runs(c) && c->m_Started) c->Update();
+    }
+}
+
+void SceneManager::RunLateUpdate() {
+    const std::size_t n = m_Components.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = m_Components[i];
+        if (Runs(c) && c->m_Started) c->LateUpdate();
+    }
+}
+
+void SceneManager::RunEndOfFrame() { m_Routines.RunEndOfFrame(); }
+
+void SceneManager::Flush() {
+    if (!m_ToFree.empty()) {
+        std::erase_if(m_Components, [](Component* c) { return !c || c->gameObject().IsDestroyed(); });
+        for (GameObject* go : m_ToFree) {
+            Transform* parent = go->transform.parent();
+            if (parent && !parent->gameObject().IsDestroyed()) go->transform.DetachFromParent();
+        }
+        m_ToFree.clear();
+        for (auto& s : m_Scenes) std::erase_if(s->m_Objects, [](auto& o) { return o->IsDestroyed(); });
+        std::erase_if(m_Scenes, [&](auto& s) { return !s->m_Loaded && s->m_Objects.empty(); });
+    } else if (m_HasHoles) {
+        std::erase(m_Components, nullptr);
+    }
+    m_HasHoles = false;
+
+    for (auto& load : m_Loads) {
+        auto& op = *load.op;
+        op.progress = std::min(kLoadHold, op.progress + kLoadStepPerFrame);
+        if (op.progress >= kLoadHold && op.allowSceneActivation) {
+            Activate(load.name);
+            op.progress = 1.0f;
+            op.isDone = true;
+        }
+    }
+    std::erase_if(m_Loads, [](auto& l) { return l.op->isDone; });
+}
+
+std::size_t SceneManager::ObjectCount() const {
+    std::size_t n = 0;
+    for (auto& s : m_Scenes)
+        for (auto& o : s->m_Objects) n += o->IsDestroyed() ? 0 : 1;
+    return n;
+}
+
+} // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+class GameObject;
+class Component;
+
+/// A scene load started with LoadSceneAsync. Progress climbs to 0.9 and holds there until
+/// `allowSceneActivation` is set; the scene then replaces the active one and `isDone` turns true.
+struct AsyncOperation {
+    float progress = 0.0f;
+    bool allowSceneActivation = true;
+    bool isDone = false;
+};
+
+/// The world of objects: scenes, their objects, the per-frame calls to components, routines and the
+/// end-of-frame destruction. One instance is current at a time (the running game's, or a test's).
+class SceneManager {
+public:
+    using SceneBuilder = std::function<void(Scene&)>;
+
+    SceneManager();
+    ~SceneManager();
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
+
+    static SceneManager& Current();
+    static bool HasCurrent();
+
+    Scene& activeScene() { return *m_Active; }
+    RoutineScheduler& routines() { return m_Routines; }
+
+    GameObject& CreateGameObject(const std::string& name, Transform* parent = nullptr);
+    /// Marks the object and its children as destroyed now (they count as missing at once) and frees
+    /// them at the end of the frame.
+    void Destroy(GameObject& object);
+    /// Moves a root object into the scene that survives scene loads.
+    void DontDestroyOnLoad(GameObject& object);
+
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    /// Unloads every scene but the persistent one and builds `name` in its place.
+    bool LoadScene(const std::string& name);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+
+    /// The first active object's component of type T over the loaded scenes, or nullptr.
+    template <class T>
+    T* FindObjectOfType() const {
+        for (Component* c : m_Components)
+            if (c && c->gameObject().activeInHierarchy())
+                if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+    GameObject* FindWithTag(std::string_view tag) const;
+
+    // The frame, in order (the Engine calls these): Update, routines, LateUpdate, end of frame, flush.
+    void RunUpdate();
+    void RunRoutines() { m_Routines.RunFrame(); }
+    void RunLateUpdate();
+    void RunEndOfFrame();
+    /// Frees destroyed objects and advances scene loads.
+    void Flush();
+
+    std::size_t ObjectCount() const;
+
+private:
+    friend class GameObject;
+    void Register(Component* c) { m_Components.push_back(c); }
+    void UnloadScene(Scene& scene);
+    void Activate(const std::string& name);
+    // Unique over the whole run, so identities kept by pools never match an object of a later world.
+    static std::uint64_t NextID();
+
+    std::vector<std::unique_ptr<Scene>> m_Scenes; // [0] survives loads
+    Scene* m_Persistent;
+    Scene* m_Active;
+    std::vector<Component*> m_Components; // creation order; nullptr where one was destroyed
+    bool m_HasHoles = false;
+    RoutineScheduler m_Routines;
+    std::map<std::string, SceneBuilder> m_Builders;
+    struct PendingLoad {
+        std::string name;
+        std::shared_ptr<AsyncOperation> op;
+    };
+    std::vector<PendingLoad> m_Loads;
+    std::vector<GameObject*> m_ToFree;
+    SceneManager* m_Previous;
+};
+
+} // namespace engine

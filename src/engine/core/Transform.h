@@ -1,0 +1,69 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+/// Position, rotation and scale of one object relative to its parent (3D, as the game code thinks in
+/// 3D even though the arena is flat). Angles are in degrees; Euler z turns counter-clockwise; x is right.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : m_GameObject(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return *m_GameObject; }
+
+    // Local state, relative to the parent.
+    glm::vec3 localPosition{0.0f};
+    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale{1.0f};
+
+    glm::vec3 localEulerAngles() const;
+    void SetLocalEulerAngles(const glm::vec3& degrees);
+
+    // World state.
+    glm::vec3 position() const;
+    void SetPosition(const glm::vec3& world);
+    glm::quat rotation() const;
+    void SetRotation(const glm::quat& world);
+    glm::vec3 eulerAngles() const; ///< each angle in [0, 360)
+    void SetEulerAngles(const glm::vec3& degrees);
+    glm::vec3 lossyScale() const;
+    glm::vec3 right() const;
+    glm::vec3 up() const;
+    void Translate(const glm::vec3& worldDelta) { SetPosition(position() + worldDelta); }
+
+    glm::mat4 localToWorld() const;
+    glm::vec3 TransformPoint(const glm::vec3& local) const;
+
+    // Hierarchy.
+    Transform* parent() const { return m_Parent; }
+    /// Re-parents; with `worldPositionStays` the world position, rotation and scale are kept.
+    /// Changing the parent may change whether the object is active in the hierarchy.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    std::size_t childCount() const { return m_Children.size(); }
+    Transform* GetChild(std::size_t index) const { return m_Children.at(index); }
+    const std::vector<Transform*>& children() const { return m_Children; }
+    Transform* Find(std::string_view childName) const; ///< direct child by object name
+    bool IsChildOf(const Transform& ancestor) const;
+
+    /// Angles in degrees of a quaternion, each in [0, 360).
+    static glm::vec3 ToEuler(const glm::quat& q);
+    static glm::quat FromEuler(const glm::vec3& degrees);
+
+private:
+    friend class GameObject;
+    friend class SceneManager;
+    void DetachFromParent();
+
+    GameObject* m_GameObject;
+    Transform* m_Parent = nullptr;
+    std::vector<Transform*> m_Children;
+};
+
+} // namespace engine

@@ -1,0 +1,70 @@
+#include "game/util/SimplePool.h"
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include "engine/core/SceneManager.h"
+
+namespace game {
+
+std::vector<SimplePool::Pool>& SimplePool::Pools() {
+    static std::vector<Pool> pools;
+    return pools;
+}
+
+engine::GameObject& SimplePool::Root() {
+    if (engine::GameObject* root = s_Root.Get()) return *root;
+    auto& scenes = engine::SceneManager::Current();
+    engine::GameObject& root = scenes.CreateGameObject("PoolingRoot");
+    scenes.DontDestroyOnLoad(root);
+    s_Root = &root;
+    return root;
+}
+
+engine::GameObject* SimplePool::Spawn(const engine::Template* tmpl, const glm::vec3& position, const glm::quat& rotation) {
+    if (!tmpl) return nullptr;
+    auto& pools = Pools();
+    auto it = std::find_if(pools.begin(), pools.end(), [&](const Pool& p) { return p.tmpl == tmpl; });
+    if (it == pools.end()) {
+        pools.push_back({tmpl});
+        pools.back()._inactive.reserve(DEFAULT_POOL_SIZE);
+        it = std::prev(pools.end());
+    }
+    Pool& pool = *it;
+    engine::GameObject* obj = nullptr;
+    while (!obj && !pool._inactive.empty()) {
+        obj = pool._inactive.back().Get(); // nullptr when destroyed meanwhile: skip it
+        pool._inactive.pop_back();
+    }
+    if (!obj) {
+        obj = engine::Instantiate(tmpl, position, rotation);
+        obj->name = fmt::format("{0} ({1})", tmpl->name, pool._nextId++);
+        pool.MemberIDs.insert(obj->GetInstanceID());
+    }
+    obj->transform.SetPosition(position);
+    obj->transform.SetRotation(rotation);
+    obj->SetActive(true);
+    return obj;
+}
+
+void SimplePool::Despawn(engine::GameObject* object) {
+    if (!object || object->IsDestroyed()) return;
+    for (Pool& pool : Pools()) {
+        if (!pool.MemberIDs.contains(object->GetInstanceID())) continue;
+        if (object->activeSelf()) {
+            object->SetActive(false);
+            pool._inactive.emplace_back(object);
+        }
+        object->transform.SetParent(&Root().transform);
+        return;
+    }
+    spdlog::info("Object '{0}' wasn't spawned from a pool. Destroying it instead.", object->name);
+    engine::Destroy(object);
+}
+
+void SimplePool::Clear() {
+    Pools().clear();
+    s_Root.Reset();
+}
+
+} // namespace game
