@@ -15,7 +15,7 @@ namespace engine {
 /// frame, after Update and before LateUpdate, so values set by tweens are seen by LateUpdate and rendering.
 ///
 /// Callbacks (getters, setters, liveness checks, completions) may start and kill tweens, including their own.
-/// A tween started during Step first moves on the next Step. Step must not be called from a callback.
+/// A tween started during Step first moves on the next Step. Step called from a callback does nothing.
 class TweenManager {
 public:
     TweenManager();
