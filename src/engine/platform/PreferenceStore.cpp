@@ -1,0 +1,289 @@
+#include "engine/platform/PreferenceStore.h"
+
+#include "engine/platform/UserDataDir.h"
+#include "engine/platform/WalCheckpointer.h"
+
+#include <spdlog/spdlog.h>
+#include <sqlite3.h>
+
+#include <climits>
+#include <ctime>
+
+namespace engine {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 2000;
+/// Log size, in pages, at which the background checkpoint is asked for; SQLite's own threshold.
+constexpr int kCheckpointPages = 1000;
+
+/// Run once the file is known to be ours. Without a size limit the log file keeps the size of its
+/// longest burst of writes.
+constexpr const char* kSetup = "PRAGMA journal_mode=WAL;"
+                               "PRAGMA synchronous=NORMAL;"
+                               "PRAGMA journal_size_limit=8388608;";
+
+struct StatementDeleter {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+/// Resets the statement on leaving the scope: a statement left stepped holds a read transaction,
+/// which keeps checkpoints from finishing.
+class StepScope {
+public:
+    explicit StepScope(sqlite3_stmt* statement) : m_Statement(statement) {}
+    ~StepScope() {
+        sqlite3_reset(m_Statement);
+        sqlite3_clear_bindings(m_Statement);
+    }
+    StepScope(const StepScope&) = delete;
+    StepScope& operator=(const StepScope&) = delete;
+
+private:
+    sqlite3_stmt* m_Statement;
+};
+
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    // An empty view may have no data pointer, which SQLite would store as NULL.
+    sqlite3_bind_text(statement, index, text.empty() ? "" : text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+int OnCommit(void* checkpointer, sqlite3*, const char*, int logPages) {
+    if (logPages >= kCheckpointPages) static_cast<WalCheckpointer*>(checkpointer)->Request();
+    return SQLITE_OK;
+}
+
+/// Faults of the file itself, as opposed to the disk, the folder or another process.
+bool IsDamage(int result) {
+    const int primary = result & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string LocalTimeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+/// Renames the store file, and its log and index files when present, to an unused
+/// "<file>.damaged-<time>" name beside it. Returns the new name of the store file.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string& problem) {
+    namespace fs = std::filesystem;
+    const std::string base = file.string() + ".damaged-" + LocalTimeStamp();
+    fs::path aside = base;
+    std::error_code error;
+    for (int n = 2; fs::exists(aside, error); ++n) aside = base + "-" + std::to_string(n);
+    fs::rename(file, aside, error);
+    if (error) {
+        problem = error.message();
+        return std::nullopt;
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        fs::path companion = file;
+        companion += suffix;
+        if (!fs::exists(companion, error)) continue;
+        fs::path companionAside = aside;
+        companionAside += suffix;
+        fs::rename(companion, companionAside, error);
+        if (error) fs::remove(companion, error); // a stale log must not be replayed into the new store
+    }
+    return aside;
+}
+
+} // namespace
+
+struct PreferenceStore::Statements {
+    Statement select;
+    Statement upsert;
+    Statement remove;
+    Statement removeAll;
+};
+
+std::filesystem::path PreferenceStore::DefaultFile(const std::filesystem::path& profileDir) {
+    return UserDataDir(profileDir) / kFileName;
+}
+
+PreferenceStore::PreferenceStore(const std::filesystem::path& file) {
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+
+    bool damaged = false;
+    std::optional<std::string> failure = Connect(file.string(), damaged);
+    if (failure && damaged) {
+        std::string problem;
+        const auto aside = MoveAside(file, problem);
+        if (!aside) {
+            spdlog::error("Preference store {} is damaged ({}) and could not be moved aside ({}); "
+                          "using defaults for this run, changes will not be kept",
+                          file.string(), *failure, problem);
+            OpenInMemory();
+            return;
+        }
+        spdlog::error("Preference store {} was damaged ({}); kept it as {} and started from defaults", file.string(),
+                      *failure, aside->string());
+        failure = Connect(file.string(), damaged);
+    }
+    if (failure) {
+        spdlog::error("Preference store {} cannot be used ({}); using defaults for this run, changes will not be kept",
+                      file.string(), *failure);
+        OpenInMemory();
+        return;
+    }
+    // Our commit hook replaces SQLite's automatic checkpoint, which would run inside a write.
+    m_Checkpointer = std::make_unique<WalCheckpointer>(file);
+    sqlite3_wal_hook(m_Db, OnCommit, m_Checkpointer.get());
+}
+
+PreferenceStore::~PreferenceStore() {
+    if (m_Db != nullptr) sqlite3_wal_hook(m_Db, nullptr, nullptr);
+    m_Checkpointer.reset();
+    Close(); // the last connection to close folds the log into the file
+}
+
+std::optional<std::string> PreferenceStore::Connect(const std::string& name, bool& damaged) {
+    damaged = false;
+    auto fail = [&](int result, std::string reason) {
+        damaged = IsDamage(result);
+        Close();
+        return std::optional<std::string>{std::move(reason)};
+    };
+    int result = sqlite3_open_v2(name.c_str(), &m_Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                 nullptr);
+    if (result != SQLITE_OK) {
+        // A file we may not even read is as useless as a damaged one, and moving it aside lets us go on saving.
+        std::error_code error;
+        const bool unreadable = (result & 0xff) == SQLITE_CANTOPEN && std::filesystem::is_regular_file(name, error);
+        return fail(unreadable ? SQLITE_NOTADB : result, sqlite3_errstr(result));
+    }
+    // A read-only file cannot take our writes: it is left untouched and this run keeps its changes in memory.
+    if (sqlite3_db_readonly(m_Db, "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
+    sqlite3_busy_timeout(m_Db, kBusyTimeoutMs);
+
+    // Checked before anything is written, so a file that is not ours is kept aside exactly as it was.
+    std::string check;
+    result = sqlite3_exec(
+        m_Db, "PRAGMA quick_check(1)",
+        [](void* out, int, char** values, char**) {
+            *static_cast<std::string*>(out) = values[0] != nullptr ? values[0] : "";
+            return 0;
+        },
+        &check, nullptr);
+    if (result != SQLITE_OK) return fail(result, sqlite3_errmsg(m_Db));
+    if (check != "ok") return fail(SQLITE_CORRUPT, "integrity check: " + check);
+    result = sqlite3_exec(m_Db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
+                          nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK) return fail(result, sqlite3_errmsg(m_Db));
+
+    m_Statements = std::make_unique<Statements>();
+    const auto prepare = [this](const char* sql, Statement& statement) {
+        sqlite3_stmt* raw = nullptr;
+        const int prepared = sqlite3_prepare_v3(m_Db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+        statement.reset(raw);
+        return prepared;
+    };
+    for (const auto& [sql, statement] :
+         {std::pair<const char*, Statement*>{"SELECT value FROM prefs WHERE key = ?1", &m_Statements->select},
+          {"INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+           &m_Statements->upsert},
+          {"DELETE FROM prefs WHERE key = ?1", &m_Statements->remove},
+          {"DELETE FROM prefs", &m_Statements->removeAll}}) {
+        if (result = prepare(sql, *statement); result != SQLITE_OK) {
+            // A table of another shape is some other program's file, not ours to write into.
+            const int cause = (result & 0xff) == SQLITE_ERROR ? SQLITE_NOTADB : result;
+            return fail(cause, sqlite3_errmsg(m_Db));
+        }
+    }
+    if (result = sqlite3_exec(m_Db, kSetup, nullptr, nullptr, nullptr); result != SQLITE_OK) {
+        return fail(result, sqlite3_errmsg(m_Db));
+    }
+    return std::nullopt;
+}
+
+void PreferenceStore::Close() {
+    m_Statements.reset();
+    sqlite3_close(m_Db);
+    m_Db = nullptr;
+}
+
+void PreferenceStore::OpenInMemory() {
+    bool damaged = false;
+    if (const auto failure = Connect(":memory:", damaged)) {
+        spdlog::error("Preference store: no store in memory either ({}); nothing will be kept", *failure);
+    }
+}
+
+int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
+    if (!m_Statements) return defaultValue;
+    sqlite3_stmt* select = m_Statements->select.get();
+    StepScope scope(select);
+    BindText(select, 1, key);
+    if (sqlite3_step(select) != SQLITE_ROW || sqlite3_column_type(select, 0) != SQLITE_INTEGER) return defaultValue;
+    const sqlite3_int64 value = sqlite3_column_int64(select, 0);
+    return value >= INT_MIN && value <= INT_MAX ? static_cast<int>(value) : defaultValue;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    if (!m_Statements) return std::string(defaultValue);
+    sqlite3_stmt* select = m_Statements->select.get();
+    StepScope scope(select);
+    BindText(select, 1, key);
+    if (sqlite3_step(select) != SQLITE_ROW || sqlite3_column_type(select, 0) != SQLITE_TEXT) {
+        return std::string(defaultValue);
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+    if (!m_Statements) return false;
+    sqlite3_stmt* select = m_Statements->select.get();
+    StepScope scope(select);
+    BindText(select, 1, key);
+    return sqlite3_step(select) == SQLITE_ROW;
+}
+
+bool PreferenceStore::SetInt(std::string_view key, int value) {
+    if (!m_Statements) return false;
+    sqlite3_stmt* upsert = m_Statements->upsert.get();
+    BindText(upsert, 1, key);
+    sqlite3_bind_int64(upsert, 2, value);
+    return Write(upsert, key);
+}
+
+bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    if (!m_Statements) return false;
+    sqlite3_stmt* upsert = m_Statements->upsert.get();
+    BindText(upsert, 1, key);
+    BindText(upsert, 2, value);
+    return Write(upsert, key);
+}
+
+bool PreferenceStore::DeleteKey(std::string_view key) {
+    if (!m_Statements) return false;
+    sqlite3_stmt* remove = m_Statements->remove.get();
+    BindText(remove, 1, key);
+    return Write(remove, key);
+}
+
+bool PreferenceStore::DeleteAll() {
+    if (!m_Statements) return false;
+    return Write(m_Statements->removeAll.get(), "(all keys)");
+}
+
+bool PreferenceStore::Write(sqlite3_stmt* statement, std::string_view key) {
+    StepScope scope(statement);
+    if (sqlite3_step(statement) == SQLITE_DONE) return true;
+    spdlog::error("Preference store: writing {} failed: {}", key, sqlite3_errmsg(m_Db));
+    return false;
+}
+
+bool PreferenceStore::Checkpoint() {
+    if (m_Db == nullptr) return false;
+    return sqlite3_wal_checkpoint_v2(m_Db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
+}
+
+} // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class WalCheckpointer;
+
+/// The player's preferences: integers and strings by key, kept in an SQLite file.
+///
+/// Every write is committed before it returns, so a crash or a killed process loses nothing
+/// already written (the log is synced at checkpoints; a power cut may lose the last writes).
+/// A write takes about 10 us and never waits for a checkpoint: those run on a background thread.
+///
+/// A key holds one value; reading it as the other kind, or reading an absent key, gives the
+/// caller's default. A store file that is damaged is kept aside (next to it, named
+/// "<file>.damaged-<local time>") and the store starts empty; if no file can be used at all the
+/// store lives in memory for this run. Both are logged once; neither throws.
+///
+/// Main thread only.
+class PreferenceStore {
+public:
+    static constexpr std::string_view kFileName = "prefs.sqlite";
+
+    /// Where the store lives: kFileName in UserDataDir(profileDir).
+    static std::filesystem::path DefaultFile(const std::filesystem::path& profileDir = {});
+
+    /// Opens the store at `file`, creating it and its folder when absent.
+    explicit PreferenceStore(const std::filesystem::path& file);
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    bool HasKey(std::string_view key) const;
+
+    /// Writes return true once committed; a failure is logged and returns false.
+    bool SetInt(std::string_view key, int value);
+    bool SetString(std::string_view key, std::string_view value);
+    bool DeleteKey(std::string_view key);
+    bool DeleteAll();
+
+    /// Copies the whole log into the store file and empties it, waiting for the background
+    /// checkpoint if one is running. For calm moments (the app going to the background).
+    bool Checkpoint();
+
+private:
+    struct Statements;
+
+    /// Opens `name` as the store; on failure tells why and leaves the store unopened.
+    std::optional<std::string> Connect(const std::string& name, bool& damaged);
+    void Close();
+    void OpenInMemory();
+    bool Write(sqlite3_stmt* statement, std::string_view key);
+
+    sqlite3* m_Db = nullptr;
+    std::unique_ptr<Statements> m_Statements;
+    std::unique_ptr<WalCheckpointer> m_Checkpointer;
+};
+
+} // namespace engine

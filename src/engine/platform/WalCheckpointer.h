@@ -1,0 +1,34 @@
+#pragma once
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <stop_token>
+#include <thread>
+
+namespace engine {
+
+/// Copies an SQLite database's write-ahead log back into the database file on a thread and
+/// connection of its own. That copy ends with a file sync and takes 10 ms or more, so the writing
+/// connection must never do it itself: a write would stall a frame.
+class WalCheckpointer {
+public:
+    explicit WalCheckpointer(std::filesystem::path database);
+    WalCheckpointer(const WalCheckpointer&) = delete;
+    WalCheckpointer& operator=(const WalCheckpointer&) = delete;
+
+    /// Asks for a checkpoint soon and returns at once. Safe from any thread.
+    void Request();
+
+private:
+    void Run(std::stop_token stop);
+
+    std::filesystem::path m_Database;
+    std::mutex m_Mutex;
+    std::condition_variable_any m_Wake;
+    bool m_Requested = false;
+    /// Last member: starts after everything it uses exists, and on destruction is stopped and
+    /// joined (after any checkpoint in progress) before anything it uses goes away.
+    std::jthread m_Thread;
+};
+
+} // namespace engine
