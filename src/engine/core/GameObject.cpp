@@ -9,6 +9,7 @@ GameObject::GameObject(std::string n, Scene& scene, std::uint64_t id) : name(std
 GameObject::~GameObject() = default;
 
 bool GameObject::activeInHierarchy() const {
+    if (m_Destroyed) return false;
     for (const Transform* t = &transform; t; t = t->parent())
         if (!t->gameObject().m_ActiveSelf) return false;
     return true;

@@ -26,7 +26,7 @@ engine::GameObject* SimplePool::Spawn(const engine::Template* tmpl, const glm::v
     auto& pools = Pools();
     auto it = std::find_if(pools.begin(), pools.end(), [&](const Pool& p) { return p.tmpl == tmpl; });
     if (it == pools.end()) {
-        pools.push_back({tmpl});
+        pools.push_back(Pool{tmpl, 1, {}, {}});
         pools.back()._inactive.reserve(DEFAULT_POOL_SIZE);
         it = std::prev(pools.end());
     }

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "game/util/SimplePool.h"
+
+using namespace engine;
+using game::SimplePool;
+
+namespace {
+
+class SimplePoolTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        SimplePool::Clear();
+        Resources::Clear();
+    }
+    SceneManager scenes;
+    const Template* fish = Resources::Register("Fish", [](GameObject&) {});
+};
+
+TEST_F(SimplePoolTest, NamesInstancesInCreationOrderAndReusesDespawnedOnes) {
+    GameObject* a = SimplePool::Spawn(fish, {1, 0, 0});
+    GameObject* b = SimplePool::Spawn(fish);
+    EXPECT_EQ(a->name, "Fish (1)");
+    EXPECT_EQ(b->name, "Fish (2)");
+    SimplePool::Despawn(a);
+    EXPECT_FALSE(a->activeSelf());
+    EXPECT_EQ(a->transform.parent(), &SimplePool::Root().transform);
+    EXPECT_EQ(SimplePool::Root().name, "PoolingRoot");
+    GameObject* again = SimplePool::Spawn(fish, {5, 6, 0});
+    EXPECT_EQ(again, a);
+    EXPECT_TRUE(again->activeInHierarchy());
+    EXPECT_EQ(again->transform.position(), glm::vec3(5, 6, 0));
+}
+
+TEST_F(SimplePoolTest, DespawningTwiceKeepsOneEntryOnTheStack) {
+    GameObject* a = SimplePool::Spawn(fish);
+    SimplePool::Despawn(a);
+    SimplePool::Despawn(a);
+    EXPECT_EQ(SimplePool::Spawn(fish), a);
+    EXPECT_EQ(SimplePool::Spawn(fish)->name, "Fish (2)");
+}
+
+TEST_F(SimplePoolTest, SkipsInstancesDestroyedWhileInactive) {
+    GameObject* a = SimplePool::Spawn(fish);
+    SimplePool::Despawn(a);
+    scenes.Destroy(*a);
+    scenes.Flush();
+    GameObject* fresh = SimplePool::Spawn(fish);
+    EXPECT_EQ(fresh->name, "Fish (2)");
+}
+
+TEST_F(SimplePoolTest, ForeignObjectIsDestroyedAndMissingTemplateMakesNothing) {
+    GameObject& stray = scenes.CreateGameObject("stray");
+    Ref<GameObject> ref(&stray);
+    SimplePool::Despawn(&stray);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(SimplePool::Spawn(nullptr), nullptr);
+}
+
+} // namespace
