@@ -12,6 +12,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import fish  # noqa: E402
+import weapons  # noqa: E402
+import misc  # noqa: E402
 
 
 def load(name):
@@ -30,6 +32,10 @@ def main():
     for kind in table['kinds']:
         names, _ = fish.build(kind, table['fin_shapes'], out)
         written += names
+    table = load('weapons.json')
+    for kind in table['kinds']:
+        written += weapons.build(kind, table, out)
+    written += misc.build_all(load('fish.json')['kinds'], load('flags.json'), out)
     print('wrote %d sprites to %s' % (len(written), out))
 
 

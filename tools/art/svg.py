@@ -87,6 +87,22 @@ def ellipse_pts(c, rx, ry, n=24, angle=0.0):
     return out
 
 
+def handles(p0, p1, p2, p3, tension):
+    """Bezier control points of the Catmull-Rom segment p1..p2. Each handle is
+    kept within half the segment, so unevenly spaced points never loop back
+    (a loop at a sharp tip strokes into a long spike)."""
+    seg = math.hypot(p2[0] - p1[0], p2[1] - p1[1])
+
+    def clamp(v):
+        d = math.hypot(v[0], v[1])
+        lim = 0.5 * seg
+        return v if d <= lim or d == 0 else (v[0] * lim / d, v[1] * lim / d)
+    k = tension / 6.0
+    t1 = clamp(((p2[0] - p0[0]) * k, (p2[1] - p0[1]) * k))
+    t2 = clamp(((p3[0] - p1[0]) * k, (p3[1] - p1[1]) * k))
+    return (p1[0] + t1[0], p1[1] + t1[1]), (p2[0] - t2[0], p2[1] - t2[1]), p2
+
+
 class Path:
     """Outline made of straight and smooth (Catmull-Rom) runs.
 
@@ -123,22 +139,16 @@ class Path:
             p0 = run[i - 1] if i > 0 else run[i]
             p1, p2 = run[i], run[i + 1]
             p3 = run[i + 2] if i + 2 < n else run[i + 1]
-            k = tension / 6.0
-            c1 = (p1[0] + (p2[0] - p0[0]) * k, p1[1] + (p2[1] - p0[1]) * k)
-            c2 = (p2[0] - (p3[0] - p1[0]) * k, p2[1] - (p3[1] - p1[1]) * k)
-            self.subs[-1]['segs'].append(('C', c1, c2, p2))
+            self.subs[-1]['segs'].append(('C',) + handles(p0, p1, p2, p3, tension))
         return self
 
     def loop(self, pts, tension=1.0):
         """A closed, fully smooth curve through pts."""
         n = len(pts)
         self.move(pts[0])
-        k = tension / 6.0
         for i in range(n):
             p0, p1, p2, p3 = pts[i - 1], pts[i], pts[(i + 1) % n], pts[(i + 2) % n]
-            c1 = (p1[0] + (p2[0] - p0[0]) * k, p1[1] + (p2[1] - p0[1]) * k)
-            c2 = (p2[0] - (p3[0] - p1[0]) * k, p2[1] - (p3[1] - p1[1]) * k)
-            self.subs[-1]['segs'].append(('C', c1, c2, p2))
+            self.subs[-1]['segs'].append(('C',) + handles(p0, p1, p2, p3, tension))
         self.subs[-1]['closed'] = True
         return self
 
