@@ -253,18 +253,20 @@ def wave(x, terms, w):
 
 
 def ridge(d, w, h, base, terms, fill, n=64, **st):
-    pts = [(w * i / n, base - wave(w * i / n, terms, w)) for i in range(n + 1)]
-    p = Path((0, h)).line(pts[0]).smooth(pts[1:]).line((w, h)).close()
+    # sampled a little past both edges, so the seam falls mid-curve
+    pts = [(w * i / n, base - wave(w * i / n, terms, w)) for i in range(-2, n + 3)]
+    p = Path((pts[0][0], h)).line(pts[0]).smooth(pts[1:]).line((pts[-1][0], h)).close()
     d.path(p, fill=fill, **st)
 
 
 def weed(d, x, y, height, sway, width, fill):
-    n = 6
+    """A swaying frond: an S-curved blade tapering to a rounded tip."""
+    n = 10
     left, right = [], []
     for i in range(n + 1):
         t = i / n
-        cx = x + sway * math.sin(t * 2.4) * t
-        ww = width * (1 - 0.75 * t)
+        cx = x + sway * math.sin(t * math.pi * 1.6) * t
+        ww = width * (1 - 0.8 * t) * (1 + 0.25 * math.sin(t * math.pi * 5))
         left.append((cx - ww, y - height * t))
         right.append((cx + ww, y - height * t))
     p = Path(left[0]).smooth(left[1:]).smooth(list(reversed(right)))
@@ -272,16 +274,16 @@ def weed(d, x, y, height, sway, width, fill):
 
 
 def coral(d, x, y, size, fill):
-    """Branching fan coral: a trunk with forked round-tipped branches."""
+    """Branching fan coral: each branch forks in three, thinning towards round tips."""
     def branch(p, ang, ln, depth):
         q = (p[0] + ln * math.sin(math.radians(ang)), p[1] - ln * math.cos(math.radians(ang)))
-        d.polyline([p, q], stroke=fill, sw=max(3.0, size * 0.09 * (depth + 1)))
+        d.polyline([p, q], stroke=fill, sw=max(2.5, size * 0.035 * (depth + 1)))
         if depth > 0:
-            branch(q, ang - 28, ln * 0.72, depth - 1)
-            branch(q, ang + 24, ln * 0.7, depth - 1)
+            for da, k in ((-34, 0.7), (4, 0.78), (30, 0.66)):
+                branch(q, ang + da + (depth * 7 % 11) - 5, ln * k, depth - 1)
         else:
-            d.circle(q, size * 0.07, fill=fill)
-    branch((x, y), 0, size * 0.42, 3)
+            d.circle(q, max(2.5, size * 0.022), fill=fill)
+    branch((x, y), 0, size * 0.3, 3)
 
 
 def tiled(d, w, fn, xs):
@@ -330,7 +332,7 @@ def water_flow(out):
     for i, (y, amp, k, op, sw) in enumerate([(50, 14, 2, 0.18, 10), (110, 18, 3, 0.12, 16),
                                              (170, 12, 2, 0.22, 7), (215, 16, 4, 0.1, 12)]):
         n = 64
-        pts = [(w * j / n, y + amp * math.sin(2 * math.pi * k * j / n + i)) for j in range(n + 1)]
+        pts = [(w * j / n, y + amp * math.sin(2 * math.pi * k * j / n + i)) for j in range(-2, n + 3)]
         d.polyline(pts, smooth=True, stroke=LIGHT, sw=sw, stroke_opacity=op)
     return save(d, out, 'WaterFlow', box=False)
 
