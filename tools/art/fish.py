@@ -7,7 +7,7 @@ body is addressed as (u, v), v = -1 on the back contour, +1 on the belly.
 import math
 import random
 
-from svg import (Doc, Path, add, sub, mul, lerp, norm, rot, frame, mix,
+from svg import (Doc, Path, add, sub, mul, lerp, norm, frame, mix,
                  lighten, darken, ellipse_pts)
 
 W, H = 256, 128

@@ -5,8 +5,8 @@ each fish kind in fish.json and the flags are described in flags.json.
 """
 import math
 
-from svg import (Doc, Path, add, mix, lighten, darken, circle_pts, ellipse_pts, rot)
-from fish import trace, GOLD, GOLD_DARK
+from svg import Doc, Path, add, mix, lighten, darken, ellipse_pts, rot
+from fish import trace, GOLD_DARK
 
 # palette
 WATER = ['#0B1E3F', '#123B6B', '#1C6FA8', '#3FB2D6']

@@ -7,7 +7,7 @@ gem, star 3 gold fittings, a glowing edge and a glowing gem.
 """
 import math
 
-from svg import Doc, Path, add, lighten, darken, mix, circle_pts
+from svg import Doc, Path, add, lighten, darken, mix
 from fish import trace
 
 OUT_SW = 3.0  # about 4 % of the 64 px height
