@@ -106,9 +106,11 @@ def skull(kind, star, out):
     d.shape([(64, 70), (70, 82), (64, 80), (58, 82)], smooth=False, fill=socket, stroke=line, sw=2)
     if star >= 2:
         mark = c.get('mark', c['fin'])
+        if mark.upper() == '#FFFFFF':  # a white cheek would vanish on the bone
+            mark = c['fin']
         d.polyline([(88, 24), (82, 32), (86, 38), (79, 44)], stroke=line, sw=2.5)
-        d.circle((34, 76), 5, fill=mark if mark.upper() != '#FFFFFF' else c['fin'], fill_opacity=0.7)
-        d.circle((94, 76), 5, fill=mark if mark.upper() != '#FFFFFF' else c['fin'], fill_opacity=0.7)
+        for x in (34, 94):
+            d.circle((x, 76), 5, fill=mark, fill_opacity=0.7)
     d.shape([(40, 30), (54, 22), (50, 30), (38, 40)], fill='#FFFFFF', fill_opacity=0.7)
     return save(d, out, 'Skull_%d_%d' % (kind['id'], star), pad=5)
 

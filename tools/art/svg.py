@@ -73,11 +73,6 @@ def frame(origin, ax, ay):
     return f
 
 
-def circle_pts(c, r, n=16, start=0.0):
-    return [(c[0] + r * math.cos(start + 2 * math.pi * i / n),
-             c[1] + r * math.sin(start + 2 * math.pi * i / n)) for i in range(n)]
-
-
 def ellipse_pts(c, rx, ry, n=24, angle=0.0):
     out = []
     for i in range(n):
