@@ -1,0 +1,267 @@
+#include "engine/input/ScriptedInput.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <utility>
+
+#include <SDL_events.h>
+#include <glm/common.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/input/Input.h"
+
+namespace engine {
+
+namespace {
+using nlohmann::json;
+
+// The touch device of scripted fingers; any id but SDL_MOUSE_TOUCHID does.
+constexpr SDL_TouchID kScriptTouch = 1;
+// Bigger times and coordinates are typing mistakes; this also keeps them well inside a float.
+constexpr double kLargest = 1e7;
+
+const char* const kActions[] = {"tap", "drag", "key", "keydown", "keyup", "background", "quit"};
+const char* const kMembers[] = {"t", "hold", "finger", "tap", "drag", "key", "keydown", "keyup", "background", "quit"};
+
+[[noreturn]] void Fail(std::string_view source, int entry, const std::string& what) {
+    throw ScriptError(std::string(source) + ": entry " + std::to_string(entry) + ": " + what);
+}
+
+struct EntryReader {
+    const json& entry;
+    int number;
+    std::string_view source;
+
+    [[noreturn]] void Fail(const std::string& what) const { engine::Fail(source, number, what); }
+
+    float Seconds(const json& value, const std::string& name, bool positive) const {
+        const double s = value.is_number() ? value.get<double>() : -1.0;
+        if (!(s >= 0.0 && s <= kLargest) || (positive && s == 0.0))
+            Fail("\"" + name + "\" must be a number of seconds" + (positive ? " above 0" : ", 0 or more"));
+        return static_cast<float>(s);
+    }
+
+    glm::vec2 Point(const json& value, const std::string& name) const {
+        const auto coordinate = [](const json& v) { return v.is_number() && std::abs(v.get<double>()) <= kLargest; };
+        if (!value.is_array() || value.size() != 2 || !coordinate(value[0]) || !coordinate(value[1]))
+            Fail("\"" + name + "\" must be a point [x, y]");
+        return {value[0].get<float>(), value[1].get<float>()};
+    }
+
+    SDL_Scancode KeyNamed(const json& value, const std::string& name) const {
+        if (!value.is_string()) Fail("\"" + name + "\" must be a key name such as \"Space\"");
+        const std::string key = value.get<std::string>();
+        const SDL_Scancode code = SDL_GetScancodeFromName(key.c_str());
+        if (code == SDL_SCANCODE_UNKNOWN) Fail("unknown key \"" + key + "\"");
+        return code;
+    }
+};
+} // namespace
+
+ScriptedInput::ScriptedInput(std::string source, std::vector<Action> actions)
+    : m_Source(std::move(source)), m_Actions(std::move(actions)) {
+    std::stable_sort(m_Actions.begin(), m_Actions.end(),
+                     [](const Action& a, const Action& b) { return a.time < b.time; });
+    CheckOverlaps();
+}
+
+ScriptedInput ScriptedInput::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    if (!(in && text << in.rdbuf())) throw ScriptError(file.string() + ": cannot read the file");
+    return Parse(text.str(), file.string());
+}
+
+ScriptedInput ScriptedInput::Parse(std::string_view text, std::string_view source) {
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::parse_error& e) {
+        throw ScriptError(std::string(source) + ": not JSON: " + e.what());
+    }
+    if (!doc.is_array()) throw ScriptError(std::string(source) + ": the script must be a JSON array of entries");
+    std::vector<Action> actions;
+    for (std::size_t i = 0; i < doc.size(); ++i)
+        actions.push_back(ReadEntry(doc[i], static_cast<int>(i + 1), source));
+    return ScriptedInput(std::string(source), std::move(actions));
+}
+
+ScriptedInput::Action ScriptedInput::ReadEntry(const nlohmann::json& entry, int number, std::string_view source) {
+    const EntryReader r{entry, number, source};
+    if (!entry.is_object()) r.Fail("must be an object such as {\"t\": 1, \"tap\": [100, 200]}");
+    for (const auto& [name, value] : entry.items())
+        if (std::ranges::find(kMembers, name) == std::end(kMembers)) r.Fail("unknown member \"" + name + "\"");
+    if (!entry.contains("t")) r.Fail("needs a time \"t\" in seconds");
+
+    Action a;
+    a.entry = number;
+    a.time = r.Seconds(entry["t"], "t", false);
+    const auto present = std::ranges::count_if(kActions, [&](const char* name) { return entry.contains(name); });
+    if (present != 1) r.Fail("needs exactly one of tap, drag, key, keydown, keyup, background, quit");
+
+    if (entry.contains("tap")) {
+        a.kind = Kind::Tap;
+        a.from = a.to = r.Point(entry["tap"], "tap");
+    } else if (entry.contains("drag")) {
+        a.kind = Kind::Drag;
+        const json& drag = entry["drag"];
+        if (!drag.is_object() || !drag.contains("from") || !drag.contains("to") || !drag.contains("duration"))
+            r.Fail("\"drag\" must be {\"from\": [x, y], \"to\": [x, y], \"duration\": seconds}");
+        for (const auto& [name, value] : drag.items())
+            if (name != "from" && name != "to" && name != "duration") r.Fail("unknown member \"" + name + "\" in drag");
+        a.from = r.Point(drag["from"], "from");
+        a.to = r.Point(drag["to"], "to");
+        a.length = r.Seconds(drag["duration"], "duration", true);
+    } else if (entry.contains("key")) {
+        a.kind = Kind::Key;
+        a.key = r.KeyNamed(entry["key"], "key");
+    } else if (entry.contains("keydown")) {
+        a.kind = Kind::KeyDown;
+        a.key = r.KeyNamed(entry["keydown"], "keydown");
+    } else if (entry.contains("keyup")) {
+        a.kind = Kind::KeyUp;
+        a.key = r.KeyNamed(entry["keyup"], "keyup");
+    } else if (entry.contains("background")) {
+        a.kind = Kind::Background;
+        if (!entry["background"].is_boolean()) r.Fail("\"background\" must be true or false");
+        a.on = entry["background"].get<bool>();
+    } else {
+        a.kind = Kind::Quit;
+        if (entry["quit"] != true) r.Fail("\"quit\" must be true");
+    }
+
+    if (entry.contains("hold")) {
+        if (a.kind != Kind::Tap && a.kind != Kind::Key) r.Fail("\"hold\" goes only with tap or key");
+        a.length = r.Seconds(entry["hold"], "hold", true);
+    }
+    if (entry.contains("finger")) {
+        if (a.kind != Kind::Tap && a.kind != Kind::Drag) r.Fail("\"finger\" goes only with tap or drag");
+        const json& f = entry["finger"];
+        if (!f.is_number_integer() || f.get<long long>() < 1 || f.get<long long>() > 1000)
+            r.Fail("\"finger\" must be a whole number from 1 to 1000");
+        a.finger = f.get<int>();
+    }
+    return a;
+}
+
+void ScriptedInput::CheckOverlaps() const {
+    // Channel: a pointer (mouse or finger n) or a held key. Value: the latest entry using it.
+    std::map<std::pair<bool, int>, const Action*> last;
+    for (const Action& a : m_Actions) {
+        const bool isPointer = a.kind == Kind::Tap || a.kind == Kind::Drag;
+        if (!isPointer && a.kind != Kind::Key) continue;
+        const auto channel = std::make_pair(isPointer, isPointer ? a.finger : static_cast<int>(a.key));
+        auto [it, fresh] = last.try_emplace(channel, &a);
+        if (fresh) continue;
+        const Action& before = *it->second;
+        if (a.time <= before.time + before.length) {
+            const std::string what = !isPointer ? "key" : a.finger ? "finger " + std::to_string(a.finger) : "mouse";
+            Fail(m_Source, a.entry, "starts before entry " + std::to_string(before.entry) + " has let go of the " + what);
+        }
+        it->second = &a;
+    }
+}
+
+namespace {
+SDL_Event KeyEvent(std::uint32_t type, SDL_Scancode code) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = code;
+    return e;
+}
+
+SDL_Event Plain(std::uint32_t type) {
+    SDL_Event e{};
+    e.type = type;
+    return e;
+}
+} // namespace
+
+void ScriptedInput::Apply(float gameTime, Input& input) {
+    // Whatever is under way began in an earlier frame, so it may end now.
+    for (auto it = m_Running.begin(); it != m_Running.end();) {
+        const Action& a = m_Actions[*it];
+        const bool over = gameTime >= a.time + a.length;
+        if (a.kind == Kind::Drag) {
+            const float f = over ? 1.0f : glm::clamp((gameTime - a.time) / a.length, 0.0f, 1.0f);
+            SendPointer(a, Touch::Move, glm::mix(a.from, a.to, f), input);
+        }
+        if (!over) {
+            ++it;
+            continue;
+        }
+        if (a.kind == Kind::Key)
+            input.HandleEvent(KeyEvent(SDL_KEYUP, a.key));
+        else
+            SendPointer(a, Touch::Up, a.to, input);
+        it = m_Running.erase(it);
+    }
+    for (; m_Next < m_Actions.size() && m_Actions[m_Next].time <= gameTime; ++m_Next) {
+        Start(m_Actions[m_Next], input);
+        const Kind kind = m_Actions[m_Next].kind;
+        if (kind == Kind::Tap || kind == Kind::Drag || kind == Kind::Key) m_Running.push_back(m_Next);
+    }
+}
+
+void ScriptedInput::Start(const Action& a, Input& input) {
+    switch (a.kind) {
+    case Kind::Tap:
+    case Kind::Drag:
+        SendPointer(a, Touch::Down, a.from, input);
+        break;
+    case Kind::Key:
+    case Kind::KeyDown:
+        input.HandleEvent(KeyEvent(SDL_KEYDOWN, a.key));
+        break;
+    case Kind::KeyUp:
+        input.HandleEvent(KeyEvent(SDL_KEYUP, a.key));
+        break;
+    case Kind::Background:
+        input.HandleEvent(Plain(a.on ? SDL_APP_WILLENTERBACKGROUND : SDL_APP_WILLENTERFOREGROUND));
+        input.HandleEvent(Plain(a.on ? SDL_APP_DIDENTERBACKGROUND : SDL_APP_DIDENTERFOREGROUND));
+        break;
+    case Kind::Quit:
+        input.HandleEvent(Plain(SDL_QUIT));
+        break;
+    }
+}
+
+void ScriptedInput::SendPointer(const Action& a, Touch touch, glm::vec2 at, Input& input) const {
+    SDL_Event e{};
+    if (a.finger == 0) {
+        const int x = static_cast<int>(std::lround(at.x));
+        const int y = static_cast<int>(std::lround(at.y));
+        if (touch == Touch::Move) {
+            e.type = SDL_MOUSEMOTION;
+            e.motion.state = SDL_BUTTON_LMASK;
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.type = touch == Touch::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = touch == Touch::Down ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = x;
+            e.button.y = y;
+        }
+    } else {
+        const glm::ivec2 size = input.windowSize();
+        if (size.x <= 0 || size.y <= 0)
+            Fail(m_Source, a.entry, "finger gestures need the window size (Input::SetWindowSize)");
+        e.type = touch == Touch::Down ? SDL_FINGERDOWN : touch == Touch::Move ? SDL_FINGERMOTION : SDL_FINGERUP;
+        e.tfinger.touchId = kScriptTouch;
+        e.tfinger.fingerId = a.finger;
+        e.tfinger.x = at.x / static_cast<float>(size.x);
+        e.tfinger.y = at.y / static_cast<float>(size.y);
+        e.tfinger.pressure = touch == Touch::Up ? 0.0f : 1.0f;
+    }
+    input.HandleEvent(e);
+}
+
+bool ScriptedInput::Done() const { return m_Next == m_Actions.size() && m_Running.empty(); }
+
+} // namespace engine
