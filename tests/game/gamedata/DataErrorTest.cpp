@@ -8,12 +8,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/SceneManager.h"
 #include "game/gamedata/DataCheck.h"
 #include "game/gamedata/DataError.h"
 #include "game/gamedata/DataFile.h"
 #include "game/gamedata/GameDataTables.h"
 #include "game/gamedata/JsonDocument.h"
-#include "game/gamedata/SkinTables.h"
+#include "game/gamedata/SkinManager.h"
 
 namespace game {
 namespace {
@@ -114,6 +115,10 @@ TEST_F(DataCopyTest, MissingFilesAndTextsNameTheFile) {
   EXPECT_EQ(error.File(), (Data() / "weapons.json").string());
   EXPECT_EQ(error.Line(), 0);
   EXPECT_NE(std::string(error.what()).find("weapons.json: cannot open the file"), std::string::npos) << error.what();
+
+  engine::SceneManager scenes;
+  EXPECT_THROW(scenes.CreateGameObject("skins").AddComponent<SkinManager>(Data()), DataError)
+      << "the start-up sees the fault";
 
   Edit("Texts/VI.json", "{\"id\": 118,", "{\"id\": 1180,");
   error = LoadError();

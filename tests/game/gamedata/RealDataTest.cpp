@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <numeric>
+#include <unistd.h>
+
 #include <set>
 
 #include "engine/core/SceneManager.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Random.h"
 #include "game/gamedata/CharacterInfor.h"
 #include "game/gamedata/DataError.h"
@@ -164,6 +166,26 @@ TEST(GameDataServiceTest, DescriptionsFollowTheCurrentLanguage) {
   EXPECT_EQ(gameData.GetCurrentLanguageName(), "Tiếng Việt");
   EXPECT_EQ(katana->GetSkillDescription(1), "Ném ra 3 lưỡi dao hình quạt.");
   EXPECT_EQ(textUpdates, 3);
+}
+
+TEST(GameDataServiceTest, ChosenLanguageIsRememberedAcrossRuns) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("finblade_gamedata_prefs_" + std::to_string(::getpid()) + ".sqlite");
+  std::filesystem::remove(file);
+  {
+    engine::PreferenceStore preferences(file);
+    engine::SceneManager scenes;
+    GameData& gameData = scenes.CreateGameObject("data").AddComponent<GameData>(kDataDir, &preferences);
+    gameData.SetCurrentLanguage("VI");
+    EXPECT_EQ(preferences.GetString("key_language"), "VI");
+  }
+  {
+    engine::PreferenceStore preferences(file);
+    engine::SceneManager scenes;
+    GameData& gameData = scenes.CreateGameObject("data").AddComponent<GameData>(kDataDir, &preferences);
+    EXPECT_EQ(gameData.GetCurrentLanguageName(), "Tiếng Việt") << "a stored choice wins over the device language";
+  }
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
 }
 
 }  // namespace
