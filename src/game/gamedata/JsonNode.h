@@ -33,7 +33,7 @@ class JsonNode {
   [[noreturn]] void Fail(const std::string& message) const;
 
  private:
-  [[noreturn]] void FailEnum(std::string_view kind, const std::string& name) const;
+  [[noreturn]] void FailEnum(std::string_view names, const std::string& name) const;
 
   const JsonDocument* m_Document;
   const nlohmann::json* m_Value;
