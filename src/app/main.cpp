@@ -1,1 +1,155 @@
-int main() { return 0; }
+// Finblade: the desktop entry point. Parses the command line, builds the engine (a window, or headless)
+// and the game's world, runs frames until asked to stop, and writes the screenshot and report asked for.
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <spdlog/spdlog.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Random.h"
+#include "engine/render/Sprites.h"
+#include "game/gamedata/DataCheck.h"
+#include "game/gamedata/DataError.h"
+#include "game/match/MainScene.h"
+#include "game/match/MatchRunner.h"
+#include "game/util/Singleton.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    std::optional<std::uint32_t> seed;
+    double seconds = 0;
+    float fixedDt = 1.0f / 60.0f;
+    std::string profileDir;
+    std::string dataDir;
+    std::string screenshot;
+    std::string script;
+    std::string report;
+    bool dev = false;
+    bool checkData = false;
+    bool autoplay = false;
+    int matches = 0;
+};
+
+bool HasGameData(const fs::path& root) { return fs::exists(root / "data" / "fish.json") && fs::is_directory(root / "assets"); }
+
+// The folder holding data/ and assets/: beside the executable, above it (a build folder inside the
+// source tree), or the source tree the game was built from.
+std::optional<fs::path> FindDataRoot(const std::string& given, const char* argv0) {
+    if (!given.empty()) return HasGameData(given) ? std::optional<fs::path>(given) : std::nullopt;
+    std::error_code ec;
+    fs::path exe = fs::canonical("/proc/self/exe", ec);
+    if (ec) exe = fs::absolute(argv0);
+    for (fs::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+        if (HasGameData(dir)) return dir;
+        if (dir == dir.root_path()) break;
+    }
+    if (HasGameData(FINBLADE_SOURCE_DIR)) return fs::path(FINBLADE_SOURCE_DIR);
+    return std::nullopt;
+}
+
+double WallSeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    CLI::App app{"Finblade — an arena game of fish and blades"};
+    app.add_flag("--headless", o.headless, "Run without a window or sound, at a fixed frame time");
+    app.add_option("--seed", o.seed, "Seed of the random source (the same seed plays the same game headless)");
+    app.add_option("--seconds", o.seconds, "Quit after this many seconds (game time headless, real time in a window)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--fixed-dt", o.fixedDt, "Frame time of a headless run, in seconds")->check(CLI::Range(0.0001, 0.334));
+    app.add_option("--profile-dir", o.profileDir, "Folder of the player's saved preferences");
+    app.add_option("--data-dir", o.dataDir, "Folder holding the game's data/ and assets/");
+    app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame on exit");
+    app.add_option("--script", o.script, "Play scripted input from this JSON file");
+    app.add_option("--report", o.report, "Write a JSON summary of the run on exit");
+    app.add_flag("--dev", o.dev, "Developer mode: enables the developer keys");
+    app.add_flag("--check-data", o.checkData, "Check every table and sprite, then exit (non-zero on a fault)");
+    app.add_flag("--autoplay", o.autoplay, "The player's fish plays by itself");
+    app.add_option("--matches", o.matches, "Stop after this many matches")->check(CLI::NonNegativeNumber);
+    CLI11_PARSE(app, argc, argv);
+
+    engine::InitLog();
+    const auto root = FindDataRoot(o.dataDir, argv[0]);
+    if (!root) {
+        std::cerr << "finblade: no game data found" << (o.dataDir.empty() ? "" : " in " + o.dataDir)
+                  << " (a folder with data/ and assets/ is needed; pass --data-dir)\n";
+        return 2;
+    }
+    const fs::path dataDir = *root / "data", assetsDir = *root / "assets";
+    if (o.checkData) return game::CheckData(dataDir, assetsDir, std::cout) ? 0 : 1;
+
+    if (o.seed) engine::Random::Default().Seed(*o.seed);
+    engine::Sprites::SetRoot(assetsDir);
+
+    try {
+        engine::PreferenceStore preferences(engine::PreferenceStore::DefaultFile(o.profileDir));
+        engine::EngineOptions engineOptions;
+        engineOptions.headless = o.headless;
+        engineOptions.fixedDt = o.fixedDt;
+        engineOptions.offscreenRenderer = o.headless && !o.screenshot.empty();
+        engine::Engine engine(engineOptions);
+        if (!o.script.empty()) engine.SetScript(std::make_unique<engine::ScriptedInput>(engine::ScriptedInput::Load(o.script)));
+
+        game::MainSceneConfig scene;
+        scene.dataDir = dataDir;
+        scene.preferences = &preferences;
+        scene.autoplay = o.autoplay;
+        scene.matches = o.matches;
+        scene.pauseBetweenMatches = o.headless ? 0.0f : 3.0f;
+        game::BuildMainScene(scene);
+        if (o.dev) spdlog::info("Developer mode");
+
+        const double wallStart = WallSeconds();
+        auto& runner = game::Singleton<game::MatchRunner>::Instance();
+        for (;;) {
+            engine.Frame();
+            if (engine.QuitRequested() || runner.IsDone()) break;
+            const double elapsed = o.headless ? engine::Time::time : WallSeconds() - wallStart;
+            if (o.seconds > 0 && elapsed >= o.seconds) break;
+        }
+        const double wallSeconds = WallSeconds() - wallStart;
+
+        int status = 0;
+        if (!o.screenshot.empty() && !engine.SaveScreenshot(o.screenshot)) status = 1;
+        if (!o.report.empty()) {
+            nlohmann::json report = {{"frames", engine::Time::frameCount},
+                                     {"game_seconds", engine::Time::time},
+                                     {"wall_seconds", wallSeconds},
+                                     {"matches", runner.matches()}};
+            std::ofstream out(o.report);
+            out << report.dump(2) << "\n";
+            if (!out) {
+                spdlog::error("Could not write the report to {}", o.report);
+                status = 1;
+            }
+        }
+        return status;
+    } catch (const game::DataError& e) {
+        std::cerr << "finblade: " << e.what() << "\n";
+        return 1;
+    } catch (const engine::ScriptError& e) {
+        std::cerr << "finblade: " << e.what() << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        spdlog::critical("finblade stopped: {}", e.what());
+        return 1;
+    }
+}

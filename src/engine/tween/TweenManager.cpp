@@ -1,5 +1,7 @@
 #include "engine/tween/TweenManager.h"
 
+#include <stdexcept>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -113,8 +115,20 @@ struct TweenManager::Entry {
     }
 };
 
-TweenManager::TweenManager() = default;
-TweenManager::~TweenManager() = default;
+namespace {
+TweenManager* g_Current = nullptr;
+}
+
+TweenManager::TweenManager() : m_Previous(g_Current) { g_Current = this; }
+TweenManager::~TweenManager() { g_Current = m_Previous; }
+
+TweenManager& TweenManager::Current()
+{
+    if (!g_Current) throw std::logic_error("no TweenManager exists");
+    return *g_Current;
+}
+
+bool TweenManager::HasCurrent() { return g_Current != nullptr; }
 
 Tween TweenManager::Play(Motion motion, float duration, TweenOptions options)
 {

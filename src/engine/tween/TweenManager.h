@@ -23,6 +23,10 @@ public:
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
+    /// The manager of the running game (the latest one constructed and still alive).
+    static TweenManager& Current();
+    static bool HasCurrent();
+
     /// Moves `motion` to its end in `duration` seconds. Nothing is read or set before the first Step.
     Tween Play(Motion motion, float duration, TweenOptions options = {});
     /// Plays the steps of `sequence` in order as one tween; `options.ease` is not used.
@@ -53,6 +57,7 @@ private:
     std::vector<std::unique_ptr<Entry>> m_Entries;
     std::uint64_t m_LastId = 0;
     bool m_Stepping = false;
+    TweenManager* m_Previous = nullptr;
 };
 
 } // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+class SceneManager;
+class Physics2D;
+class Input;
+class ScriptedInput;
+class TweenManager;
+class Audio;
+class Renderer;
+class Window;
+
+struct EngineOptions {
+    bool headless = false;          ///< no window, no audio device; fixed frame time
+    float fixedDt = 1.0f / 60.0f;   ///< headless frame time
+    glm::ivec2 windowSize{1280, 720};
+    std::string title = "Finblade";
+    bool offscreenRenderer = false; ///< headless: keep an off-screen renderer (for a screenshot)
+};
+
+/// The running engine: owns the world and every subsystem and runs one frame in a fixed order —
+/// input, physics, Update, routines, tweens, LateUpdate, render, end-of-frame routines, flush.
+class Engine {
+public:
+    explicit Engine(const EngineOptions& options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+
+    SceneManager& scenes() { return *m_Scenes; }
+    Physics2D& physics() { return *m_Physics; }
+    Input& input() { return *m_Input; }
+    TweenManager& tweens() { return *m_Tweens; }
+    Audio& audio() { return *m_Audio; }
+    Renderer* renderer() { return m_Renderer.get(); }
+    Window* window() { return m_Window.get(); }
+    const EngineOptions& options() const { return m_Options; }
+
+    /// Feeds scripted input from now on (times are game seconds).
+    void SetScript(std::unique_ptr<ScriptedInput> script);
+
+    /// One frame of `dt` game seconds (capped at a third of a second) and `wallDt` real seconds.
+    void Tick(float dt, double wallDt);
+    /// One frame as the mode wants it: headless, the fixed step at once; in a window, real time, paced to
+    /// 60 Hz when vsync does not pace, and nothing advances while the app is in the background.
+    void Frame();
+    /// The window was closed or the script asked to quit.
+    bool QuitRequested() const;
+    /// Draws the current world once (also headless, off-screen) and writes it as a PNG.
+    bool SaveScreenshot(const std::filesystem::path& path);
+
+private:
+    void PollEvents();
+
+    EngineOptions m_Options;
+    std::unique_ptr<SceneManager> m_Scenes;
+    std::unique_ptr<Physics2D> m_Physics;
+    std::unique_ptr<Input> m_Input;
+    std::unique_ptr<TweenManager> m_Tweens;
+    std::unique_ptr<Audio> m_Audio;
+    std::unique_ptr<Window> m_Window;
+    std::unique_ptr<Renderer> m_Renderer;
+    std::unique_ptr<ScriptedInput> m_Script;
+    double m_LastFrameStart = 0;
+    Engine* m_Previous;
+};
+
+} // namespace engine

@@ -1,0 +1,94 @@
+#include "game/match/CameraManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+
+namespace game {
+
+namespace {
+// Spherical interpolation of two vectors as positions: the direction turns along the arc while the
+// length moves linearly.
+glm::vec3 Slerp(const glm::vec3& from, const glm::vec3& to, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    const float la = glm::length(from), lb = glm::length(to);
+    if (la < 1e-6f || lb < 1e-6f) return from + (to - from) * t;
+    const glm::vec3 a = from / la, b = to / lb;
+    const float dot = std::clamp(glm::dot(a, b), -1.0f, 1.0f);
+    const float angle = std::acos(dot);
+    glm::vec3 dir;
+    if (angle < 1e-4f) {
+        dir = glm::normalize(a + (b - a) * t);
+    } else {
+        const float s = std::sin(angle);
+        dir = a * (std::sin((1 - t) * angle) / s) + b * (std::sin(t * angle) / s);
+    }
+    return dir * (la + (lb - la) * t);
+}
+
+// How far the view widens: half the player's growth beyond its start size, and never more than twice
+// the start, so a fish whose skill grows it every frame still leaves the view finite.
+constexpr float kGrowthShare = 0.5f;
+constexpr float kMaxSizeFactor = 2.0f;
+} // namespace
+
+void CameraManager::Awake() {
+    if (!m_CameraComponent) m_CameraComponent = gameObject().GetComponent<engine::Camera>();
+}
+
+void CameraManager::SetTarget(engine::Transform* target) {
+    m_Target = target ? &target->gameObject() : nullptr;
+    if (target) {
+        glm::vec3 p = target->position();
+        p.z = transform().position().z;
+        transform().SetPosition(ClampCamera(p));
+    }
+    m_CurrentSize = ORIGINSIZE;
+    if (m_CameraComponent) m_CameraComponent->orthographicSize = ORIGINSIZE;
+    if (m_CamereaCollision) m_CamereaCollision->localScale = glm::vec3(1.0f);
+}
+
+void CameraManager::SetSize(float playerSize) {
+    const float grown = ORIGINSIZE * (1.0f + kGrowthShare * std::max(0.0f, playerSize - 1.0f));
+    m_CurrentSize = std::min(grown, ORIGINSIZE * kMaxSizeFactor);
+    if (!std::isfinite(m_CurrentSize)) m_CurrentSize = ORIGINSIZE;
+    if (m_CameraComponent) m_CameraComponent->orthographicSize = m_CurrentSize;
+    if (m_CamereaCollision) m_CamereaCollision->localScale = glm::vec3(m_CurrentSize * RATIO);
+}
+
+glm::vec3 CameraManager::ClampCamera(const glm::vec3& p) const {
+    const float h = m_CameraComponent ? m_CameraComponent->orthographicSize : m_CurrentSize;
+    const float w = h * (m_CameraComponent ? m_CameraComponent->aspect() : 16.0f / 9.0f);
+    glm::vec3 out = p;
+    // The lower bound is tested first, so a view larger than the rectangle sits at the lower bound.
+    if (out.x < w - m_ClampX) out.x = w - m_ClampX;
+    else if (out.x > m_ClampX - w) out.x = m_ClampX - w;
+    if (out.y < h - m_ClampY) out.y = h - m_ClampY;
+    else if (out.y > m_ClampY - h) out.y = m_ClampY - h;
+    return out;
+}
+
+bool CameraManager::IsOutScreen(const glm::vec3& position) const {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return true;
+    const glm::vec3 v = camera->WorldToViewportPoint(position);
+    return v.x < 0 || v.x > 1 || v.y < 0 || v.y > 1;
+}
+
+void CameraManager::SetBackGroundColor(const glm::vec4& color) {
+    if (m_CameraComponent) m_CameraComponent->backgroundColor = color;
+}
+
+void CameraManager::LateUpdate() {
+    engine::GameObject* target = m_Target.Get();
+    if (!target) return;
+    glm::vec3 goal = target->transform.position() + m_Offset;
+    const glm::vec3 current = transform().position();
+    goal.z = current.z;
+    transform().SetPosition(ClampCamera(Slerp(current, goal, m_SmoothFactor * engine::Time::deltaTime)));
+}
+
+} // namespace game

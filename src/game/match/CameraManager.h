@@ -1,0 +1,40 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Camera;
+class Transform;
+} // namespace engine
+
+namespace game {
+
+/// The arena camera: follows the player smoothly inside a clamp rectangle and widens as the player grows.
+class CameraManager : public engine::Component {
+public:
+    static constexpr float ORIGINSIZE = 12.0f;
+    static constexpr float UPSIZE = 0.27f;
+    static constexpr float RATIO = 0.0833333358f;
+
+    void SetTarget(engine::Transform* target);
+    void SetSize(float playerSize);
+    bool IsOutScreen(const glm::vec3& position) const;
+    glm::vec3 ClampCamera(const glm::vec3& target) const;
+    void SetBackGroundColor(const glm::vec4& color);
+
+    engine::Camera* m_CameraComponent = nullptr;
+    engine::Ref<engine::GameObject> m_Target;
+    glm::vec3 m_Offset{0.0f};
+    float m_SmoothFactor = 4.0f;
+    float m_ClampX = 70.0f, m_ClampY = 45.0f;
+    float m_CurrentSize = ORIGINSIZE;
+    engine::Transform* m_CamereaCollision = nullptr;
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+};
+
+} // namespace game

@@ -1,0 +1,113 @@
+#include "game/match/GameManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Random.h"
+#include "game/match/MatchData.h"
+#include "game/util/SimplePool.h"
+#include "game/util/Singleton.h"
+
+namespace game {
+
+void GameManager::Awake() {
+    if (!m_Star) m_Star = engine::Resources::Load("Food/Star");
+    if (!m_SlashFx) m_SlashFx = engine::Resources::Load("Fx/Slash");
+}
+
+void GameManager::StartGame() {
+    if (m_IsStartPlay) return;
+    m_GoldInGame = 0;
+    m_TimePlay = kMatchSeconds;
+    m_TimeSpawnBoss = kFirstBossTime;
+    m_IsStartPlay = true;
+    MatchData& match = Singleton<MatchData>::Instance();
+    match.SpawnAllCharacter();
+    match.HandleScoreRank();
+    SpawnStar(kStarCount);
+    if (m_OnMatchStarted) m_OnMatchStarted();
+}
+
+void GameManager::Update() {
+    if (!m_IsStartPlay) return;
+    if (m_TimePlay > 0) {
+        m_TimePlay -= engine::Time::deltaTime;
+        if (m_TimePlay < m_TimeSpawnBoss) {
+            m_TimeSpawnBoss -= kBossTimeStep;
+            Singleton<MatchData>::Instance().SpawnBoss();
+        }
+    } else {
+        m_IsStartPlay = false;
+        FinishGame(true);
+    }
+}
+
+std::string GameManager::DisPlayTime() const {
+    const int left = m_TimePlay > 0 ? static_cast<int>(m_TimePlay) : 0;
+    return fmt::format("{}:{:02}", left / 60, left % 60);
+}
+
+void GameManager::FinishGame(bool isWin) {
+    m_IsStartPlay = false;
+    const CharacterIngameData* player = Singleton<MatchData>::Instance().GetPlayerInGameData();
+    MatchResult result{isWin, 0, 0, 0, m_GoldInGame};
+    if (player) {
+        result.highestRank = player->m_HighestRank;
+        result.kills = player->m_Kill;
+        result.bossKills = player->m_KillBoss;
+    }
+    if (m_OnMatchFinished) m_OnMatchFinished(result);
+    ClearMatch();
+}
+
+void GameManager::ClearMatch() {
+    m_IsStartPlay = false;
+    Singleton<MatchData>::Instance().ClearMatch();
+    for (auto& item : m_ItemInmatch)
+        if (engine::GameObject* go = item.Get()) SimplePool::Despawn(go);
+    m_ItemInmatch.clear();
+}
+
+void GameManager::BackHome() { ClearMatch(); }
+
+glm::vec3 GameManager::RandomPointInArena() const {
+    auto& random = engine::Random::Default();
+    return {random.RangeFloat(m_MinX, m_MaxX), random.RangeFloat(m_MinY, m_MaxY), 0.0f};
+}
+
+void GameManager::SpawnStar(int count) {
+    for (int i = 0; i < count; ++i)
+        if (engine::GameObject* star = SimplePool::Spawn(m_Star, RandomPointInArena())) m_ItemInmatch.emplace_back(star);
+}
+
+void GameManager::AddItem(engine::GameObject* item) {
+    if (item) m_ItemInmatch.emplace_back(item);
+}
+
+void GameManager::RemoveItem(engine::GameObject* item) {
+    std::erase_if(m_ItemInmatch, [&](const engine::Ref<engine::GameObject>& r) { return !r || r.Get() == item; });
+}
+
+void GameManager::CollectGold(engine::Transform& goldTrans, int value) {
+    (void)goldTrans; // the HUD's pick-up effect starts from here once the HUD exists
+    m_GoldInGame += value;
+    if (CharacterIngameData* player = Singleton<MatchData>::Instance().GetPlayerInGameData()) player->OnCollectGold(value);
+    if (m_OnGoldCollected) m_OnGoldCollected(value);
+}
+
+void GameManager::SpawnSlashFx(const glm::vec3& pos) { SimplePool::Spawn(m_SlashFx, pos); }
+
+void GameManager::BlowUpItem(int count, const glm::vec3& start, const glm::vec3& to, const std::string& sprite) {
+    // Reward flyers come with the screens; until their template exists there is nothing to burst.
+    if (!m_Flyer) return;
+    auto& random = engine::Random::Default();
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject* flyer = SimplePool::Spawn(m_Flyer, start);
+        if (!flyer) return;
+        const glm::vec3 burst = start + glm::vec3(random.RangeFloat(-200, 200), random.RangeFloat(-200, 200), 0);
+        (void)burst;
+        (void)to;
+        (void)sprite;
+    }
+}
+
+} // namespace game

@@ -1,0 +1,60 @@
+#include "game/match/MainScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "game/bots/BotBrain.h"
+#include "game/characters/CharacterTemplates.h"
+#include "game/gamedata/GameData.h"
+#include "game/gamedata/SkinManager.h"
+#include "game/match/Aquarium.h"
+#include "game/match/ArenaTemplates.h"
+#include "game/match/CameraManager.h"
+#include "game/match/GameManager.h"
+#include "game/match/Layers.h"
+#include "game/match/MatchData.h"
+#include "game/match/MatchRunner.h"
+#include "game/match/RandomCharacterInfor.h"
+#include "game/util/EventBus.h"
+
+namespace game {
+
+namespace {
+glm::vec4 Hex(unsigned rgb) {
+    return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1.0f};
+}
+} // namespace
+
+void BuildMainScene(const MainSceneConfig& config) {
+    auto& scenes = engine::SceneManager::Current();
+
+    engine::GameObject& services = scenes.CreateGameObject("Services");
+    services.AddComponent<EventManager>();
+    services.AddComponent<SDK::EventManager>();
+    services.AddComponent<GameData>(config.dataDir, config.preferences);
+    services.AddComponent<SkinManager>(config.dataDir);
+
+    Layers::Setup();
+    RegisterArenaTemplates();
+    RegisterCharacterTemplates(config.autoplay ? AddBotBrain : nullptr, AddBotBrain);
+
+    engine::GameObject& cameraObject = scenes.CreateGameObject("Main Camera");
+    cameraObject.tag = "MainCamera";
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.orthographicSize = CameraManager::ORIGINSIZE;
+    auto& cameraManager = cameraObject.AddComponent<CameraManager>();
+    cameraManager.m_CameraComponent = &camera;
+    auto& aquarium = cameraObject.AddComponent<Aquarium>();
+    // Deep water at the bottom of the arena, shallow at the top.
+    aquarium.m_BackGroundColor = {{0.0f, Hex(0x0B1E3F)}, {0.35f, Hex(0x123B6B)}, {0.75f, Hex(0x1C6FA8)},
+                                  {1.0f, Hex(0x3FB2D6)}};
+
+    scenes.CreateGameObject("RandomCharacterInfor").AddComponent<RandomCharacterInfor>();
+    scenes.CreateGameObject("GameManager").AddComponent<GameManager>();
+    scenes.CreateGameObject("MatchData").AddComponent<MatchData>();
+    auto& runner = scenes.CreateGameObject("MatchRunner").AddComponent<MatchRunner>();
+    runner.m_MatchesToPlay = config.matches;
+    runner.m_PauseBetweenMatches = config.pauseBetweenMatches;
+}
+
+} // namespace game

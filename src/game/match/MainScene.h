@@ -1,0 +1,22 @@
+#pragma once
+#include <filesystem>
+
+namespace engine {
+class PreferenceStore;
+}
+
+namespace game {
+
+struct MainSceneConfig {
+    std::filesystem::path dataDir;           ///< the tables (data/)
+    engine::PreferenceStore* preferences = nullptr;
+    bool autoplay = false;                   ///< the player's fish is steered by the bot brain
+    int matches = 0;                         ///< matches to play before the run may end; 0 = for ever
+    float pauseBetweenMatches = 3.0f;
+};
+
+/// Builds the game's world in the current scene: the long-lived services, the templates, the camera
+/// with the arena background, and the match controllers. Throws DataError on a broken table.
+void BuildMainScene(const MainSceneConfig& config);
+
+} // namespace game

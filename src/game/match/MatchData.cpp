@@ -1,0 +1,235 @@
+#include "game/match/MatchData.h"
+
+#include <algorithm>
+#include <limits>
+#include <spdlog/spdlog.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/platform/Random.h"
+#include "game/characters/Character.h"
+#include "game/gamedata/GameData.h"
+#include "game/match/CameraManager.h"
+#include "game/match/GameManager.h"
+#include "game/util/SimplePool.h"
+#include "game/util/Singleton.h"
+
+namespace game {
+
+namespace {
+const glm::vec3 kPlayerStart{0.0f, 15.0f, 0.0f};
+}
+
+void MatchData::Awake() {
+    if (!m_PlayerTemplate) m_PlayerTemplate = engine::Resources::Load("Character/Player");
+    if (!m_BotTemplate) m_BotTemplate = engine::Resources::Load("Character/Bot");
+    if (!m_BossTemplate) m_BossTemplate = engine::Resources::Load("Character/Boss");
+}
+
+void MatchData::InitGame(int startScore) {
+    spdlog::info("Init");
+    const GameData* data = GameData::Instance();
+    const MapConfig* map = data ? &data->GetCurrentMapConfig() : nullptr;
+    if (map != m_CurrentMapConfig) {
+        if (engine::GameObject* old = m_Map.Get()) SimplePool::Despawn(old);
+        m_Map.Reset();
+        if (map) {
+            if (const engine::Template* tmpl = engine::Resources::Load(map->m_Map)) m_Map = SimplePool::Spawn(tmpl);
+        }
+        m_CurrentMapConfig = map;
+    }
+    m_CharacterIngameDataList.clear();
+    m_BossesSpawned = 0;
+
+    const PlayerLoadout loadout = m_GetPlayerLoadout ? m_GetPlayerLoadout() : PlayerLoadout{};
+    auto player = std::make_unique<CharacterIngameData>();
+    player->m_CharacterName = loadout.name;
+    player->m_Country = loadout.country;
+    player->m_Score = startScore;
+    player->m_CurrentFishSkin = loadout.fishID;
+    player->m_CurrentFishStar = loadout.fishStar;
+    player->m_CurrentFishlevel = loadout.fishLevel;
+    player->m_CurrentWeaponSkin = loadout.weaponID;
+    player->m_CurrentWeaponStar = loadout.weaponStar;
+    player->m_IsPlayer = true;
+    m_CharacterIngameDataList.push_back(std::move(player));
+
+    const int maxCharacter = map ? map->m_MaxCharacter : 5;
+    const int canAttack = map ? map->m_EnemyCanAttackPlayer : 0;
+    // The first bot keeps the candidate made before the loop, so it may always attack the player.
+    auto candidate = std::make_unique<CharacterIngameData>(startScore, true);
+    for (int i = 1; i <= maxCharacter - 1; ++i) {
+        // A name table smaller than the roster would loop forever: after enough draws a repeat is accepted.
+        for (int draws = 0; GetIngameData(candidate->m_CharacterName) && draws < kMaxPlacementTries; ++draws)
+            candidate = std::make_unique<CharacterIngameData>(startScore, i <= canAttack);
+        m_CharacterIngameDataList.push_back(std::move(candidate));
+        candidate = std::make_unique<CharacterIngameData>(startScore, i + 1 <= canAttack);
+    }
+}
+
+void MatchData::SpawnAllCharacter() {
+    // Spawning may add bosses later; the starting roster is spawned in its order.
+    std::vector<CharacterIngameData*> entries;
+    for (auto& e : m_CharacterIngameDataList) entries.push_back(e.get());
+    for (CharacterIngameData* e : entries) SpawnCharacter(*e);
+}
+
+glm::vec3 MatchData::GetRandomSpawnPositonOnMap(float minDistance, bool isOutCamera) const {
+    const GameManager& gm = Singleton<GameManager>::Instance();
+    const CameraManager& camera = Singleton<CameraManager>::Instance();
+    auto& random = engine::Random::Default();
+    glm::vec3 p{0.0f};
+    for (int tries = 0; tries < kMaxPlacementTries; ++tries) {
+        p = {random.RangeFloat(gm.m_MinX + minDistance, gm.m_MaxX - minDistance),
+             random.RangeFloat(gm.m_MinY + minDistance, gm.m_MaxY - minDistance), 0.0f};
+        if (!isOutCamera || camera.IsOutScreen(p)) return p;
+    }
+    return p; // the view covers the whole arena: any point will do
+}
+
+glm::vec3 MatchData::FindFreePlace(bool outOfView) const {
+    glm::vec3 best{0.0f};
+    std::size_t bestCrowd = std::numeric_limits<std::size_t>::max();
+    for (int tries = 0; tries < kMaxPlacementTries; ++tries) {
+        const glm::vec3 p = GetRandomSpawnPositonOnMap(kSpawnMargin, outOfView);
+        const std::size_t crowd = engine::Physics2D::OverlapCircleAll({p.x, p.y}, kFreeSpotRadius).size();
+        if (crowd == 0) return p;
+        if (crowd < bestCrowd) best = p, bestCrowd = crowd;
+    }
+    return best;
+}
+
+void MatchData::SpawnCharacter(CharacterIngameData& data) {
+    const glm::vec3 place = FindFreePlace(!data.m_IsPlayer);
+    if (data.m_IsPlayer) {
+        data.m_HighestRank = m_CharacterCount();
+        Character* player = SimplePool::Spawn<Character>(m_PlayerTemplate, kPlayerStart);
+        if (!player) return;
+        player->Init(data.m_CharacterName, data.m_Country, data.m_CurrentFishSkin, data.m_CurrentFishlevel,
+                     data.m_CurrentFishStar, 1, data.m_CurrentWeaponSkin, data.m_CurrentWeaponStar,
+                     CharacterType::PLAYERCHARACTER);
+        m_PlayerCharacter = player;
+        Singleton<CameraManager>::Instance().SetTarget(&player->transform());
+        return;
+    }
+    Character* bot = SimplePool::Spawn<Character>(m_BotTemplate, place);
+    if (!bot) return;
+    bot->InitBotController(data.m_IsEnemyCanAttackPlayer);
+    if (std::none_of(m_BotChacters.begin(), m_BotChacters.end(), [&](auto& r) { return r.Get() == bot; }))
+        m_BotChacters.emplace_back(bot);
+    const Character* player = m_PlayerCharacter.Get();
+    bot->Init(data.m_CharacterName, data.m_Country, data.m_CurrentFishSkin, data.m_CurrentFishlevel,
+              data.m_CurrentFishStar, player ? player->m_CurrentSizeLevel : 1, data.m_CurrentWeaponSkin,
+              data.m_CurrentWeaponStar, CharacterType::BOTCHARACTER);
+}
+
+void MatchData::DelaySpawnCharacters(const std::string& fishName) {
+    if (CharacterIngameData* data = GetIngameData(fishName)) SpawnCharacter(*data);
+}
+
+void MatchData::SpawnBoss() {
+    const glm::vec3 place = FindFreePlace(true);
+    m_CharacterIngameDataList.push_back(std::make_unique<CharacterIngameData>(50, true));
+    CharacterIngameData& entry = *m_CharacterIngameDataList.back();
+    ++m_BossesSpawned;
+    Character* boss = SimplePool::Spawn<Character>(m_BossTemplate, place);
+    if (!boss) return;
+    boss->InitBotController(true);
+    const Character* player = m_PlayerCharacter.Get();
+    boss->InitBoss(entry.m_CharacterName, "", entry.m_CurrentFishSkin, entry.m_CurrentFishlevel,
+                   entry.m_CurrentWeaponSkin, player ? player->m_CurrentBonusSize * 1.5f : 0.0f, CharacterType::BOSS);
+    m_BotChacters.emplace_back(boss);
+}
+
+void MatchData::UpdateScore(const std::string& playerFishName, int score) {
+    if (CharacterIngameData* data = GetIngameData(playerFishName)) data->OnGetScore(score);
+    HandleScoreRank();
+}
+
+void MatchData::UpdateKill(const std::string& attackFish, const std::string& killedFish, bool isBoss) {
+    CharacterIngameData* player = GetPlayerInGameData();
+    if (CharacterIngameData* attacker = GetIngameData(attackFish)) {
+        attacker->OnKillSuccess(kBaseKillScore, kMultiKillWindow, isBoss);
+        if (attacker == player) {
+            if (m_OnUpdateKillNumber) m_OnUpdateKillNumber(attacker->m_Kill);
+            if (m_OnShowCombo) m_OnShowCombo(attacker->m_MultiKill);
+        }
+    }
+    if (CharacterIngameData* killed = GetIngameData(killedFish)) {
+        killed->OnResetMultiKill();
+        if (killed == player) {
+            if (m_OnUpdateKillNumber) m_OnUpdateKillNumber(player->m_Kill);
+        } else {
+            killed->m_Score = 0;
+        }
+    }
+    HandleScoreRank();
+}
+
+void MatchData::HandleScoreRank() {
+    std::sort(m_CharacterIngameDataList.begin(), m_CharacterIngameDataList.end(),
+              [](const auto& a, const auto& b) { return a->m_Score < b->m_Score; });
+    SetHighestPlayerRank();
+    if (!m_OnUpdateRank) return;
+    const int count = m_CharacterCount();
+    for (int i = 0; i < kTopCount && i < count; ++i) {
+        const CharacterIngameData& e = *m_CharacterIngameDataList[static_cast<std::size_t>(count - 1 - i)];
+        m_OnUpdateRank(i, e.m_CharacterName, e.m_Score);
+    }
+}
+
+void MatchData::SetHighestPlayerRank() {
+    const Character* player = m_PlayerCharacter.Get();
+    if (player && player->m_IsDead) return;
+    const int count = m_CharacterCount();
+    for (int i = 0; i < count; ++i) {
+        CharacterIngameData& e = *m_CharacterIngameDataList[static_cast<std::size_t>(i)];
+        if (!e.m_IsPlayer) continue;
+        const int rank = count - i;
+        if (rank < e.m_HighestRank) e.m_HighestRank = rank;
+        return;
+    }
+}
+
+void MatchData::ClearMatch() {
+    for (auto& bot : m_BotChacters)
+        if (Character* c = bot.Get()) SimplePool::Despawn(&c->gameObject());
+    if (Character* player = m_PlayerCharacter.Get()) SimplePool::Despawn(&player->gameObject());
+    m_PlayerCharacter.Reset();
+    m_BotChacters.clear();
+    m_CharacterIngameDataList.clear();
+}
+
+CharacterIngameData* MatchData::GetIngameData(const std::string& name) {
+    for (auto& e : m_CharacterIngameDataList)
+        if (e->m_CharacterName == name) return e.get();
+    return nullptr;
+}
+
+CharacterIngameData* MatchData::GetPlayerInGameData() {
+    for (auto& e : m_CharacterIngameDataList)
+        if (e->m_IsPlayer) return e.get();
+    return nullptr;
+}
+
+int MatchData::GetCurrentMapID() const {
+    const GameData* data = GameData::Instance();
+    return data && !data->m_MapConfigs.empty() ? data->GetCurrentMapConfig().m_ID : 1;
+}
+
+float MatchData::GetMapSkullProgress() const {
+    const GameData* data = GameData::Instance();
+    if (!data || data->m_MapConfigs.empty()) return 0.0f;
+    const int need = data->GetCurrentMapConfig().m_SkullToPass;
+    const int have = data->m_GetSkullCount ? data->m_GetSkullCount() : 0;
+    return need > 0 ? static_cast<float>(have) / static_cast<float>(need) : 1.0f;
+}
+
+std::string MatchData::GetMapSkullProgressString() const {
+    const GameData* data = GameData::Instance();
+    const int need = data && !data->m_MapConfigs.empty() ? data->GetCurrentMapConfig().m_SkullToPass : 0;
+    const int have = data && data->m_GetSkullCount ? data->m_GetSkullCount() : 0;
+    return std::to_string(have) + "/" + std::to_string(need);
+}
+
+} // namespace game

@@ -1,0 +1,80 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Resources.h"
+#include "game/match/CharacterIngameData.h"
+
+namespace game {
+
+class Character;
+struct MapConfig;
+
+/// The roster of a match: builds it, places the map, spawns characters at free places out of view,
+/// scores eating and kills with three-second chains, and ranks.
+class MatchData : public engine::Component {
+public:
+    static constexpr int kBaseKillScore = 50;
+    static constexpr float kMultiKillWindow = 3.0f;
+    static constexpr float kSpawnMargin = 10.0f;
+    static constexpr float kFreeSpotRadius = 5.0f;
+    static constexpr int kTopCount = 5;
+    static constexpr int kBossSizeLevel = 5;
+    static constexpr int kMaxPlacementTries = 200; ///< placement gives up here and takes the best place seen
+
+    void InitGame(int startScore);
+    void SpawnAllCharacter();
+    void SpawnCharacter(CharacterIngameData& data);
+    void DelaySpawnCharacters(const std::string& fishName);
+    void SpawnBoss();
+    void UpdateScore(const std::string& playerFishName, int score);
+    void UpdateKill(const std::string& attackFish, const std::string& killedFish, bool isBoss);
+    void HandleScoreRank();
+    void ClearMatch();
+
+    CharacterIngameData* GetIngameData(const std::string& name);
+    CharacterIngameData* GetPlayerInGameData();
+    int m_CharacterCount() const { return static_cast<int>(m_CharacterIngameDataList.size()); }
+
+    int GetCurrentMapID() const;
+    float GetMapSkullProgress() const;
+    std::string GetMapSkullProgressString() const;
+    glm::vec3 GetRandomSpawnPositonOnMap(float minDistance, bool isOutCamera) const;
+
+    const engine::Template* m_BotTemplate = nullptr;
+    const engine::Template* m_PlayerTemplate = nullptr;
+    const engine::Template* m_BossTemplate = nullptr;
+    std::vector<std::unique_ptr<CharacterIngameData>> m_CharacterIngameDataList;
+    engine::Ref<Character> m_PlayerCharacter;
+    std::vector<engine::Ref<Character>> m_BotChacters;
+    const MapConfig* m_CurrentMapConfig = nullptr;
+    engine::Ref<engine::GameObject> m_Map;
+    int m_BossesSpawned = 0;
+
+    /// What the player brings to a match (the profile's choice; fish 1 and weapon 1 until it exists).
+    struct PlayerLoadout {
+        std::string name = "Player", country = "None";
+        int fishID = 1, fishStar = 1, fishLevel = 1, weaponID = 1, weaponStar = 1;
+    };
+    std::function<PlayerLoadout()> m_GetPlayerLoadout;
+
+    // The HUD's rows and banners; absent until the HUD exists.
+    std::function<void(int index, const std::string& name, int score)> m_OnUpdateRank;
+    std::function<void(int kills)> m_OnUpdateKillNumber;
+    std::function<void(int multiKill)> m_OnShowCombo;
+
+protected:
+    void Awake() override;
+
+private:
+    glm::vec3 FindFreePlace(bool outOfView) const;
+    void SetHighestPlayerRank();
+};
+
+} // namespace game

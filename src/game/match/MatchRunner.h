@@ -1,0 +1,42 @@
+#pragma once
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Component.h"
+#include "game/match/GameManager.h"
+
+namespace game {
+
+/// Runs matches back to back until the menus exist: InitGame(50), StartGame, and after the end a short
+/// pause before the next. Records each finished match for the run's report.
+class MatchRunner : public engine::Component {
+public:
+    static constexpr int kStartScore = 50;
+
+    float m_PauseBetweenMatches = 3.0f; ///< seconds between the end of a match and the next start
+    int m_MatchesToPlay = 0;             ///< 0: play on for ever
+    int m_MatchesFinished = 0;
+    bool IsDone() const { return m_MatchesToPlay > 0 && m_MatchesFinished >= m_MatchesToPlay; }
+    const nlohmann::json& matches() const { return m_Matches; }
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void BeginMatch();
+    void OnFinished(const GameManager::MatchResult& result);
+    engine::Routine NextMatch();
+
+    nlohmann::json m_Matches = nlohmann::json::array();
+    // Per match.
+    double m_WallStart = 0;
+    float m_GameStart = 0;
+    std::vector<double> m_FrameMs;
+    double m_LastWall = 0;
+    int m_StarsMin = 0, m_StarsMax = 0, m_Deaths = 0;
+    bool m_PlayerWasDead = false;
+};
+
+} // namespace game
