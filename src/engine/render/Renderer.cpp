@@ -1,0 +1,335 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL2/SDL_image.h>
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <glm/gtc/matrix_transform.hpp>
+#include <cmath>
+#include <spdlog/spdlog.h>
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LiveComponents.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Sprites.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+
+namespace {
+Renderer* g_Current = nullptr;
+
+Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color ToColor(const glm::vec4& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+float Fraction(float x) { return x - std::floor(x); }
+
+/// One axis of a wrapped quad: pieces of [0, 1] on the quad and the texture range each shows.
+struct Span {
+    float from, to, texFrom, texTo;
+};
+int Spans(float texFrom, float texTo, float shift, std::array<Span, 2>& out) {
+    const float s = Fraction(shift);
+    if (s <= 0.0f || s >= 1.0f) {
+        out[0] = {0.0f, 1.0f, texFrom, texTo};
+        return 1;
+    }
+    const float cut = texFrom + s * (texTo - texFrom);
+    out[0] = {0.0f, 1.0f - s, cut, texTo};
+    out[1] = {1.0f - s, 1.0f, texFrom, cut};
+    return 2;
+}
+} // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target) : m_Renderer(renderer), m_Target(target) {
+    try {
+        m_Sprites = std::make_unique<SpriteCache>(m_Renderer);
+        m_Texts = std::make_unique<TextCache>(m_Renderer);
+    } catch (...) {
+        m_Sprites.reset();
+        SDL_DestroyRenderer(m_Renderer);
+        if (m_Target) SDL_FreeSurface(m_Target);
+        throw;
+    }
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+    m_PreviousViewSize = Camera::ViewSize();
+    Camera::SetViewSize(OutputSize());
+    m_Previous = g_Current;
+    g_Current = this;
+}
+
+static SDL_Renderer* CreateWindowRenderer(Window& window) {
+    SDL_Renderer* r = SDL_CreateRenderer(window.handle(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r) {
+        spdlog::info("No accelerated renderer ({}); drawing in software", SDL_GetError());
+        r = SDL_CreateRenderer(window.handle(), -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!r) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) == 0) spdlog::info("Renderer {}", info.name);
+    return r;
+}
+
+Renderer::Renderer(Window& window) : Renderer(CreateWindowRenderer(window), nullptr) {}
+
+std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
+    if (width <= 0 || height <= 0) throw std::invalid_argument("off-screen picture needs a positive size");
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!target) throw std::runtime_error(std::string("cannot create an off-screen picture: ") + SDL_GetError());
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    if (!renderer) {
+        SDL_FreeSurface(target);
+        throw std::runtime_error(std::string("cannot create a software renderer: ") + SDL_GetError());
+    }
+    return std::unique_ptr<Renderer>(new Renderer(renderer, target));
+}
+
+Renderer::~Renderer() {
+    m_Sprites.reset();
+    m_Texts.reset();
+    SDL_DestroyRenderer(m_Renderer);
+    if (m_Target) SDL_FreeSurface(m_Target);
+    Camera::SetViewSize(m_PreviousViewSize);
+    g_Current = m_Previous;
+}
+
+Renderer& Renderer::Current() {
+    if (!g_Current) throw std::logic_error("no Renderer exists");
+    return *g_Current;
+}
+
+bool Renderer::HasCurrent() { return g_Current != nullptr; }
+
+glm::ivec2 Renderer::OutputSize() const {
+    glm::ivec2 size{0};
+    SDL_GetRendererOutputSize(m_Renderer, &size.x, &size.y);
+    return size;
+}
+
+void Renderer::Render(SceneManager& world) {
+    Draw(world);
+    m_Sprites->EndFrame();
+    m_Texts->EndFrame();
+    const auto start = std::chrono::steady_clock::now();
+    SDL_RenderPresent(m_Renderer);
+    m_LastPresentSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    m_LastWorld = &world;
+    m_HasFrame = true;
+}
+
+void Renderer::Draw(SceneManager& world) {
+    Camera::SetViewSize(OutputSize());
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    Camera* camera = Camera::MainOf(world);
+    const SDL_Color bg = ToColor(camera ? glm::vec4(glm::vec3(camera->backgroundColor), 1.0f) : glm::vec4(0, 0, 0, 1));
+    SDL_SetRenderDrawColor(m_Renderer, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(m_Renderer);
+    if (camera) {
+        DrawSprites(world, *camera);
+        DrawWorldTexts(world, *camera);
+    }
+    const auto passes = m_Passes; // a pass may add or remove passes
+    for (auto& [id, pass] : passes) pass(*this);
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+}
+
+namespace {
+// World to target pixels through `camera`, as a 4×4 matrix.
+glm::mat4 WorldToScreen(const Camera& camera, glm::vec2 screen) {
+    const float ppu = camera.PixelsPerUnit();
+    glm::mat4 toScreen(1.0f);
+    toScreen[0][0] = ppu;
+    toScreen[1][1] = -ppu;
+    toScreen[3] = glm::vec4(screen.x / 2.0f, screen.y / 2.0f, 0.0f, 1.0f);
+    const glm::mat4 cameraToWorld = glm::translate(glm::mat4(1.0f), camera.transform().position()) *
+                                    glm::mat4_cast(camera.transform().rotation());
+    return toScreen * glm::inverse(cameraToWorld);
+}
+
+bool OffScreen(glm::vec2 origin, glm::vec2 axisU, glm::vec2 axisV, glm::vec2 screen) {
+    const std::array<glm::vec2, 4> corners{origin, origin + axisU, origin + axisV, origin + axisU + axisV};
+    glm::vec2 lo = corners[0], hi = corners[0];
+    for (auto& c : corners) {
+        lo = glm::min(lo, c);
+        hi = glm::max(hi, c);
+    }
+    return hi.x < 0.0f || hi.y < 0.0f || lo.x > screen.x || lo.y > screen.y;
+}
+} // namespace
+
+void Renderer::DrawSprites(const SceneManager& world, const Camera& camera) {
+    auto sprites = LiveComponents<SpriteRenderer>::Active(world);
+    std::stable_sort(sprites.begin(), sprites.end(),
+                     [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
+    const glm::vec2 screen = OutputSize();
+    const glm::mat4 view = WorldToScreen(camera, screen);
+    for (const SpriteRenderer* s : sprites) {
+        if (s->sprite.empty() || s->color.a <= 0.0f) continue;
+        const float aspect = Sprites::AspectRatio(s->sprite);
+        const float h = s->size * (s->flipY ? -1.0f : 1.0f);
+        const float w = s->size * aspect * (s->flipX ? -1.0f : 1.0f);
+        const glm::mat4 m = view * s->transform().localToWorld();
+        // Texture (u, v) = (0, 0) is the picture's top left: local (-w/2, +h/2).
+        const glm::vec2 origin = m * glm::vec4(-w / 2.0f, h / 2.0f, 0.0f, 1.0f);
+        const glm::vec2 axisU = m * glm::vec4(w, 0.0f, 0.0f, 0.0f);
+        const glm::vec2 axisV = m * glm::vec4(0.0f, -h, 0.0f, 0.0f);
+        const float pixelHeight = std::max(glm::length(axisV), glm::length(axisU) / aspect);
+        if (pixelHeight < 0.5f || OffScreen(origin, axisU, axisV, screen)) continue;
+        const auto texture = m_Sprites->Get(s->sprite, pixelHeight);
+        const glm::vec4 color = texture.placeholder ? glm::vec4(1, 1, 1, s->color.a) : s->color;
+        DrawQuad(texture.texture, origin, axisU, axisV, {0, 0, 1, 1}, {s->uvOffset.x, -s->uvOffset.y}, color);
+    }
+}
+
+void Renderer::DrawWorldTexts(const SceneManager& world, const Camera& camera) {
+    const glm::vec2 screen = OutputSize();
+    const glm::mat4 view = WorldToScreen(camera, screen);
+    const float ppu = camera.PixelsPerUnit();
+    for (const TextRenderer* t : LiveComponents<TextRenderer>::Active(world)) {
+        if (t->text.empty()) continue;
+        const float scale = std::abs(t->transform().lossyScale().y) * ppu;
+        const glm::vec2 at = view * glm::vec4(t->transform().position(), 1.0f);
+        DrawText(t->text, at,
+                 {.size = t->fontSize * scale,
+                  .color = t->color,
+                  .align = TextAlign::Center,
+                  .outline = t->outline * scale,
+                  .outlineColor = t->outlineColor,
+                  .font = t->font});
+    }
+}
+
+void Renderer::DrawQuad(SDL_Texture* texture, glm::vec2 origin, glm::vec2 axisU, glm::vec2 axisV, const ScreenRect& uv,
+                        glm::vec2 wrap, const glm::vec4& color) {
+    std::array<Span, 2> us{}, vs{};
+    const int nu = Spans(uv.x, uv.x + uv.w, wrap.x, us);
+    const int nv = Spans(uv.y, uv.y + uv.h, wrap.y, vs);
+    const SDL_Color c = ToColor(color);
+    std::array<SDL_Vertex, 16> vertices{};
+    std::array<int, 24> indices{};
+    int nvert = 0, nind = 0;
+    for (int i = 0; i < nu; ++i)
+        for (int j = 0; j < nv; ++j) {
+            const Span& a = us[i];
+            const Span& b = vs[j];
+            const std::array<glm::vec2, 4> quad{glm::vec2{a.from, b.from}, glm::vec2{a.to, b.from},
+                                                glm::vec2{a.to, b.to}, glm::vec2{a.from, b.to}};
+            const std::array<glm::vec2, 4> tex{glm::vec2{a.texFrom, b.texFrom}, glm::vec2{a.texTo, b.texFrom},
+                                               glm::vec2{a.texTo, b.texTo}, glm::vec2{a.texFrom, b.texTo}};
+            for (int k = 0; k < 4; ++k) {
+                const glm::vec2 p = origin + quad[k].x * axisU + quad[k].y * axisV;
+                vertices[nvert + k] = {{p.x, p.y}, c, {tex[k].x, tex[k].y}};
+            }
+            for (int k : {0, 1, 2, 0, 2, 3}) indices[nind++] = nvert + k;
+            nvert += 4;
+        }
+    SDL_RenderGeometry(m_Renderer, texture, vertices.data(), nvert, indices.data(), nind);
+}
+
+void Renderer::DrawSprite(const std::string& name, const ScreenRect& rect, float rotation, const glm::vec4& color,
+                          bool flipX, bool flipY, const ScreenRect& uv) {
+    if (color.a <= 0.0f || rect.w <= 0.0f || rect.h <= 0.0f) return;
+    const float a = glm::radians(rotation);
+    // Counter-clockwise on screen, where y runs down.
+    const glm::vec2 right{std::cos(a), -std::sin(a)};
+    const glm::vec2 down{std::sin(a), std::cos(a)};
+    glm::vec2 axisU = right * rect.w * (flipX ? -1.0f : 1.0f);
+    glm::vec2 axisV = down * rect.h * (flipY ? -1.0f : 1.0f);
+    const glm::vec2 centre{rect.x + rect.w / 2.0f, rect.y + rect.h / 2.0f};
+    const glm::vec2 origin = centre - axisU / 2.0f - axisV / 2.0f;
+    const float aspect = Sprites::AspectRatio(name);
+    // The texture is made for the whole sprite; a part shown at this size needs a larger whole.
+    const float pixelHeight = std::max(rect.h / std::max(uv.h, 1e-3f), rect.w / std::max(uv.w, 1e-3f) / aspect);
+    const auto texture = m_Sprites->Get(name, pixelHeight);
+    DrawQuad(texture.texture, origin, axisU, axisV, uv, {0.0f, 0.0f},
+             texture.placeholder ? glm::vec4(1, 1, 1, color.a) : color);
+}
+
+void Renderer::FillRect(const ScreenRect& rect, const glm::vec4& color) {
+    const SDL_Color c = ToColor(color);
+    SDL_SetRenderDrawColor(m_Renderer, c.r, c.g, c.b, c.a);
+    const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderFillRectF(m_Renderer, &r);
+}
+
+namespace {
+// SDL_ttf rasterises whole pixel sizes; the rest of the size is made up by scaling the texture.
+int RasterSize(float size) { return std::clamp(static_cast<int>(std::lround(size)), 1, TextCache::kMaxPixelSize); }
+} // namespace
+
+void Renderer::DrawText(const std::string& text, glm::vec2 position, const TextStyle& style) {
+    if (text.empty() || style.size < 1.0f || style.color.a <= 0.0f) return;
+    const int px = RasterSize(style.size);
+    const float k = style.size / static_cast<float>(px);
+    const int outlinePx = style.outline > 0.0f ? std::max(1, static_cast<int>(std::lround(style.outline / k))) : 0;
+    const TextCache::Text* t = m_Texts->Get(text, style.font, px, outlinePx);
+    if (!t) return;
+    const glm::vec2 size = glm::vec2(t->size) * k;
+    glm::vec2 topLeft{position.x, position.y - size.y / 2.0f};
+    if (style.align == TextAlign::Center) topLeft.x -= size.x / 2.0f;
+    if (style.align == TextAlign::Right) topLeft.x -= size.x;
+    const glm::vec2 screen = OutputSize();
+    const float margin = static_cast<float>(t->outlinePx) * k;
+    if (OffScreen(topLeft - margin, {size.x + 2 * margin, 0}, {0, size.y + 2 * margin}, screen)) return;
+    if (t->outline) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(t->outline, nullptr, nullptr, &w, &h);
+        glm::vec4 outline = style.outlineColor;
+        outline.a *= style.color.a;
+        DrawQuad(t->outline, topLeft - margin, {w * k, 0}, {0, h * k}, {0, 0, 1, 1}, {0, 0}, outline);
+    }
+    DrawQuad(t->fill, topLeft, {size.x, 0}, {0, size.y}, {0, 0, 1, 1}, {0, 0}, style.color);
+}
+
+glm::vec2 Renderer::MeasureText(const std::string& text, float size, Font font) {
+    if (text.empty() || size <= 0.0f) return {0.0f, 0.0f};
+    const int px = RasterSize(size);
+    return glm::vec2(m_Texts->Measure(text, font, px)) * (size / static_cast<float>(px));
+}
+
+void Renderer::SetClipRect(const ScreenRect* rect) {
+    if (!rect) {
+        SDL_RenderSetClipRect(m_Renderer, nullptr);
+        return;
+    }
+    const SDL_Rect r{static_cast<int>(std::floor(rect->x)), static_cast<int>(std::floor(rect->y)),
+                     static_cast<int>(std::ceil(rect->w)), static_cast<int>(std::ceil(rect->h))};
+    SDL_RenderSetClipRect(m_Renderer, &r);
+}
+
+int Renderer::AddOverlayPass(OverlayPass pass) {
+    m_Passes.emplace_back(m_NextPassId, std::move(pass));
+    return m_NextPassId++;
+}
+
+void Renderer::RemoveOverlayPass(int id) {
+    std::erase_if(m_Passes, [&](auto& p) { return p.first == id; });
+}
+
+bool Renderer::SaveScreenshot(const std::filesystem::path& path) {
+    if (!m_HasFrame) {
+        spdlog::warn("No frame drawn yet; screenshot {} not written", path.string());
+        return false;
+    }
+    if (!m_Target) {
+        if (!SceneManager::HasCurrent() || &SceneManager::Current() != m_LastWorld) {
+            spdlog::warn("The world of the last frame is gone; screenshot {} not written", path.string());
+            return false;
+        }
+        Draw(*m_LastWorld);
+    }
+    const glm::ivec2 size = OutputSize();
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = shot && SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    ok = ok && IMG_SavePNG(shot, path.string().c_str()) == 0;
+    if (!ok) spdlog::warn("Screenshot {} not written: {}", path.string(), SDL_GetError());
+    if (shot) SDL_FreeSurface(shot);
+    return ok;
+}
+
+} // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+/// Where sprites live and what shape they have. A sprite named "Fish_3_lv_2" is the SVG file
+/// <root>/sprites/Fish_3_lv_2.svg. Works without a renderer, so data checks can ask about sprites headless.
+class Sprites {
+public:
+    /// The assets folder (the one holding sprites/). Set once at start-up; forgets what it learnt before.
+    static void SetRoot(const std::filesystem::path& assetsRoot);
+    static const std::filesystem::path& Root();
+
+    /// The file of a sprite, or an empty path for a name that could reach outside the sprites folder.
+    static std::filesystem::path PathOf(const std::string& name);
+    static bool Exists(const std::string& name);
+    /// Exists and is an SVG with a size (a viewBox, or a width and a height).
+    static bool IsReadable(const std::string& name);
+    /// Width over height, from the SVG's viewBox (or its width and height); 1 for a sprite that is
+    /// missing or has no readable size, which is also the shape of the placeholder drawn for it.
+    static float AspectRatio(const std::string& name);
+};
+
+} // namespace engine
