@@ -7,7 +7,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libspdlog-dev libcli11-dev libglm-dev libtweeny-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-quicksand
-  xvfb xdotool imagemagick
+  xvfb xdotool imagemagick python3
 )
 missing=()
 for p in "${packages[@]}"; do
