@@ -427,6 +427,8 @@ TEST_F(Physics2DTest, ShapesWithoutAreaTouchNothing) {
         {"two points", [](GameObject& g) { g.AddComponent<PolygonCollider2D>().SetPoints({{0, 0}, {1, 0}}); }},
         {"collinear", [](GameObject& g) { g.AddComponent<PolygonCollider2D>().SetPoints({{0, 0}, {1, 0}, {2, 0}, {3, 0}}); }},
         {"coincident", [](GameObject& g) { g.AddComponent<PolygonCollider2D>().SetPoints({{0, 0}, {0.001f, 0}, {0, 0.001f}}); }},
+        {"a sliver whose base Box2D would weld to a point",
+         [](GameObject& g) { g.AddComponent<PolygonCollider2D>().SetPoints({{0, 0}, {0.002f, 0}, {0, 100}}); }},
         {"not a number", [nan](GameObject& g) { g.AddComponent<PolygonCollider2D>().SetPoints({{0, 0}, {nan, 0}, {0, 1}}); }},
         {"flat box", [](GameObject& g) { g.AddComponent<BoxCollider2D>().size = {1, 0}; }},
         {"zero circle", [](GameObject& g) { g.AddComponent<CircleCollider2D>().radius = 0.0f; }},
