@@ -14,8 +14,12 @@ namespace engine {
 namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
-/// Log size, in pages, at which the background checkpoint is asked for; SQLite's own threshold.
+/// Log size, in pages, from which the background checkpoint is asked for; SQLite's own threshold.
 constexpr int kCheckpointPages = 1000;
+/// Log size, in pages (about 40 MiB), from which the writer copies the log itself. Only a stream
+/// of writes with no pause for the background checkpoint gets there; one stall per ten thousand
+/// writes is better than a log that grows without bound.
+constexpr int kMaxLogPages = 10000;
 
 /// Run once the file is known to be ours. Without a size limit the log file keeps the size of its
 /// longest burst of writes.
@@ -49,8 +53,12 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     sqlite3_bind_text(statement, index, text.empty() ? "" : text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
-int OnCommit(void* checkpointer, sqlite3*, const char*, int logPages) {
-    if (logPages >= kCheckpointPages) static_cast<WalCheckpointer*>(checkpointer)->Request();
+int OnCommit(void* checkpointer, sqlite3* db, const char*, int logPages) {
+    if (logPages >= kMaxLogPages) {
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    } else if (logPages >= kCheckpointPages) {
+        static_cast<WalCheckpointer*>(checkpointer)->Request();
+    }
     return SQLITE_OK;
 }
 

@@ -16,7 +16,9 @@ class WalCheckpointer;
 ///
 /// Every write is committed before it returns, so a crash or a killed process loses nothing
 /// already written (the log is synced at checkpoints; a power cut may lose the last writes).
-/// A write takes about 10 us and never waits for a checkpoint: those run on a background thread.
+/// A write takes about 10 us and does not wait for checkpoints: those run on a background thread.
+/// (Only a stream of writes that never pauses long enough for them makes a write copy the log
+/// itself, once per ten thousand writes, so the log cannot grow without bound.)
 ///
 /// A key holds one value; reading it as the other kind, or reading an absent key, gives the
 /// caller's default. A store file that is damaged is kept aside (next to it, named

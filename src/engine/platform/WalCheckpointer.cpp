@@ -18,7 +18,7 @@ void WalCheckpointer::Request() {
 
 void WalCheckpointer::Run(std::stop_token stop) {
     sqlite3* db = nullptr;
-    // A connection checkpoints nothing until it has read the database once and so found its log.
+    // A connection copies nothing until it has read the database once and so found its log.
     if (sqlite3_open_v2(m_Database.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
         sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
         spdlog::warn("Preference store {}: background checkpoint unavailable: {}", m_Database.string(),
@@ -33,8 +33,7 @@ void WalCheckpointer::Run(std::stop_token stop) {
             if (!m_Wake.wait(lock, stop, [this] { return m_Requested; })) break;
             m_Requested = false;
         }
-        // PASSIVE never waits for the writer and never blocks it; what it cannot copy now is
-        // copied by the next request.
+        // What this copy cannot take because the writer went on is taken by the next request.
         const int result = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         if (result != SQLITE_OK && result != SQLITE_BUSY && !reportedFailure) {
             spdlog::warn("Preference store {}: background checkpoint failed: {}", m_Database.string(),

@@ -158,18 +158,28 @@ TEST_F(PreferenceStoreTest, BackgroundCheckpointLetsTheLogStartOver) {
     using namespace std::chrono;
     PreferenceStore store(File());
     const fs::path log = fs::path(File()) += "-wal";
-    // A burst of writes grows the log (a 4 KiB page each) far past its limit of 8 MiB...
+    // A burst of writes (a 4 KiB page each, 20 MiB in all) grows the log past its limit of 8 MiB,
+    // and only a background checkpoint can bring it back: the writer copies nothing itself this soon.
     for (int i = 0; i < 5000; ++i) ASSERT_TRUE(store.SetInt("key_skull_count", i));
-    const auto burst = fs::file_size(log);
-    ASSERT_GT(burst, 16u << 20);
-    // ...and once the background checkpoint has caught up, the next write starts the log over.
-    const auto deadline = steady_clock::now() + 10s;
-    while (fs::file_size(log) >= burst && steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(10ms);
-        ASSERT_TRUE(store.SetInt("key_skull_count", 5000));
+    // Once a checkpoint has caught up, the next write starts the log over. A checkpoint ends with
+    // file syncs, which a busy machine makes slow, so the pauses grow. (Each write must change the
+    // value: SQLite writes nothing for a value it already holds.)
+    const auto deadline = steady_clock::now() + 20s;
+    int value = 5000;
+    for (auto pause = 10ms; fs::file_size(log) > (8u << 20) && steady_clock::now() < deadline;
+         pause = std::min(2 * pause, milliseconds(2000))) {
+        std::this_thread::sleep_for(pause);
+        ASSERT_TRUE(store.SetInt("key_skull_count", ++value));
     }
     EXPECT_LE(fs::file_size(log), 8u << 20);
-    EXPECT_EQ(store.GetInt("key_skull_count"), 5000);
+    EXPECT_EQ(store.GetInt("key_skull_count"), value);
+}
+
+TEST_F(PreferenceStoreTest, WritesThatNeverPauseStillKeepTheLogBounded) {
+    PreferenceStore store(File());
+    // 15000 writes in a row would leave a log of some 60 MiB; it must start over near 40 MiB.
+    for (int i = 0; i < 15000; ++i) ASSERT_TRUE(store.SetInt("key_skull_count", i));
+    EXPECT_LT(fs::file_size(fs::path(File()) += "-wal"), 44u << 20);
 }
 
 /// Ways a store file turns out not to be a usable store.
