@@ -1,0 +1,196 @@
+#include "game/characters/CharacterTemplates.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Sprites.h"
+#include "engine/render/TextRenderer.h"
+#include "game/characters/Character.h"
+#include "game/characters/CharacterMovement.h"
+#include "game/characters/CharacterTrigger.h"
+#include "game/characters/Effect.h"
+#include "game/characters/Fish.h"
+#include "game/characters/Gold.h"
+#include "game/characters/InputContronller.h"
+#include "game/characters/ShuShi.h"
+#include "game/gamedata/SkinManager.h"
+#include "game/match/Layers.h"
+#include "game/weapons/WeaponTemplates.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kSushiTemplate = "Food/Sushi";
+constexpr const char* kGoldTemplate = "Food/Gold";
+
+// Fish, at size level 1.
+constexpr float kFishLength = 2.5f;
+constexpr float kHitBoxHalfLength = 0.44f; // shares of the picture: the body without the tips of fins and tail
+constexpr float kHitBoxHalfHeight = 0.36f;
+constexpr int kHitBoxCorners = 8;
+constexpr float kWeaponMountX = 0.3f;      // share of the length ahead of the centre
+constexpr float kWeaponMountY = -0.12f;    // share of the height, where a fin would hold it
+constexpr int kFishOrder = 3;
+
+constexpr float kLabelHeight = 1.15f;
+constexpr float kLabelSize = 0.55f;
+constexpr float kLabelOutline = 0.06f;
+constexpr float kShieldSize = 3.0f;
+constexpr int kShieldOrder = 20;
+constexpr float kSkullSize = 0.55f;
+
+constexpr float kStarSize = 0.8f, kStarRadius = 0.4f;
+constexpr float kSushiSize = 0.7f, kSushiRadius = 0.45f;
+constexpr float kGoldSize = 0.6f, kGoldRadius = 0.35f;
+constexpr int kFoodOrder = 1;
+constexpr float kSlashSize = 2.0f;
+constexpr int kSlashOrder = 30;
+
+constexpr std::array<const char*, 6> kSushiSprites{"Sushi_1", "Sushi_2", "Sushi_3", "Sushi_4", "Sushi_5", "Sushi_6"};
+
+glm::vec4 Hex(unsigned rgb) {
+    return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1.0f};
+}
+
+engine::GameObject& Child(engine::GameObject& parent, const std::string& name) {
+    return engine::SceneManager::Current().CreateGameObject(name, &parent.transform);
+}
+
+void BuildCharacter(engine::GameObject& root, CharacterType type, const BrainHook& brain) {
+    Character& character = root.AddComponent<Character>();
+    CharacterMovement& movement = root.AddComponent<CharacterMovement>();
+    character.m_CharacterType = type;
+    character.m_CharacterMovement = &movement;
+    movement.m_Character = &character;
+
+    // The first child is the heading: it turns and mirrors, the label and the shield above it do not.
+    engine::GameObject& pivot = Child(root, "Pivot");
+    movement.m_CharacterControll = &pivot.transform;
+    engine::GameObject& mount = Child(pivot, "Model");
+    // Models hang turned 180° about y (Fish::Init); the art faces right, so the mount turns them back.
+    mount.transform.localRotation = glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0));
+    character.m_CharacterModelTrans = &mount.transform;
+
+    engine::GameObject& label = Child(root, "Name");
+    label.transform.localPosition = {0.0f, kLabelHeight, 0.0f};
+    auto& text = label.AddComponent<engine::TextRenderer>("", kLabelSize);
+    text.outline = kLabelOutline;
+    if (type == CharacterType::BOSS) text.color = Hex(0xFF3B3B);
+    if (type == CharacterType::PLAYERCHARACTER) text.color = Hex(0xFFE14D);
+    character.m_FishNameText = &text;
+
+    engine::GameObject& shield = Child(root, "Shield");
+    shield.AddComponent<engine::SpriteRenderer>("Shield", kShieldSize).sortingOrder = kShieldOrder;
+    shield.SetActive(false);
+    character.m_Shield = &shield;
+
+    character.m_ShushiTemplate = engine::Resources::Load(kSushiTemplate);
+    character.m_GoldTemplate = engine::Resources::Load(kGoldTemplate);
+
+    const bool isPlayer = type == CharacterType::PLAYERCHARACTER;
+    if (brain) {
+        brain(root, isPlayer);
+    } else if (isPlayer) {
+        root.AddComponent<InputContronller>().m_CharacterMovement = &movement;
+    }
+}
+
+// An octagon inside the picture's ellipse: cheap, convex, and close to every body shape of the roster.
+std::vector<glm::vec2> HitBoxOutline(float halfLength, float halfHeight) {
+    std::vector<glm::vec2> points;
+    for (int i = 0; i < kHitBoxCorners; ++i) {
+        const float a = 2.0f * glm::pi<float>() * static_cast<float>(i) / kHitBoxCorners;
+        points.emplace_back(halfLength * std::cos(a), halfHeight * std::sin(a));
+    }
+    return points;
+}
+
+void BuildFishModel(engine::GameObject& root, const std::string& sprite) {
+    const float height = kFishLength / engine::Sprites::AspectRatio(sprite);
+    root.layer = Layers::Fish;
+    Fish& fish = root.AddComponent<Fish>();
+    root.AddComponent<engine::PolygonCollider2D>().SetPoints(
+        HitBoxOutline(kFishLength * kHitBoxHalfLength, height * kHitBoxHalfHeight));
+    fish.m_FishTrigger = &root.AddComponent<CharacterTrigger>();
+
+    engine::GameObject& body = Child(root, "Body"); // first child: Transfiguration hides it
+    body.AddComponent<engine::SpriteRenderer>(sprite, height).sortingOrder = kFishOrder;
+
+    engine::GameObject& weaponMount = Child(root, "WeaponMount");
+    weaponMount.transform.localPosition = {kFishLength * kWeaponMountX, height * kWeaponMountY, 0.0f};
+    fish.m_WeaponTransform = &weaponMount.transform;
+}
+
+void BuildSkull(engine::GameObject& root, const std::string& sprite) {
+    engine::GameObject& picture = Child(root, "Picture");
+    // A trophy hangs turned 180° about z (Weapon::CollectHead); the picture turns back so it stays upright.
+    picture.transform.localRotation = glm::angleAxis(glm::pi<float>(), glm::vec3(0, 0, 1));
+    picture.AddComponent<engine::SpriteRenderer>(sprite, kSkullSize);
+}
+
+void BuildFood(engine::GameObject& root, const char* tag, const char* sprite, float size, float radius) {
+    root.tag = tag;
+    root.layer = Layers::Food;
+    root.AddComponent<engine::CircleCollider2D>().radius = radius;
+    root.AddComponent<engine::SpriteRenderer>(sprite, size).sortingOrder = kFoodOrder;
+}
+
+void RegisterFood() {
+    engine::Resources::Register("Food/Star", [](engine::GameObject& root) {
+        BuildFood(root, CharacterTrigger::kStarTag, "Star", kStarSize, kStarRadius);
+    });
+    engine::Resources::Register(kSushiTemplate, [](engine::GameObject& root) {
+        BuildFood(root, CharacterTrigger::kShushiTag, kSushiSprites[0], kSushiSize, kSushiRadius);
+        ShuShi& shushi = root.AddComponent<ShuShi>();
+        shushi.m_SpriteRen = root.GetComponent<engine::SpriteRenderer>();
+        shushi.m_Sprite.assign(kSushiSprites.begin(), kSushiSprites.end());
+    });
+    engine::Resources::Register(kGoldTemplate, [](engine::GameObject& root) {
+        BuildFood(root, CharacterTrigger::kGoldTag, "Gold", kGoldSize, kGoldRadius);
+        root.AddComponent<Gold>().m_HitBox = root.GetComponent<engine::CircleCollider2D>();
+    });
+    engine::Resources::Register("Fx/Slash", [](engine::GameObject& root) {
+        root.AddComponent<engine::SpriteRenderer>("SlashFx", kSlashSize).sortingOrder = kSlashOrder;
+        root.AddComponent<Effect>();
+    });
+}
+
+} // namespace
+
+void RegisterCharacterTemplates(BrainHook playerBrain, BrainHook botBrain) {
+    engine::Resources::Register("Character/Player", [playerBrain](engine::GameObject& root) {
+        BuildCharacter(root, CharacterType::PLAYERCHARACTER, playerBrain);
+    });
+    engine::Resources::Register("Character/Bot", [botBrain](engine::GameObject& root) {
+        BuildCharacter(root, CharacterType::BOTCHARACTER, botBrain);
+    });
+    engine::Resources::Register("Character/Boss", [botBrain](engine::GameObject& root) {
+        BuildCharacter(root, CharacterType::BOSS, botBrain);
+    });
+
+    const SkinManager& skins = *SkinManager::Instance();
+    for (const FishStaticData& fish : skins.m_FishSkinData.m_FishStaticDatas) {
+        for (int star = 1; star <= static_cast<int>(fish.m_Models.size()); ++star) {
+            const std::string sprite = skins.GetFishSprite(fish.m_ID, star).value_or("");
+            engine::Resources::Register(fish.m_Models[star - 1],
+                                        [sprite](engine::GameObject& root) { BuildFishModel(root, sprite); });
+        }
+        for (const std::string& skull : fish.m_Skrulls)
+            engine::Resources::Register(skull, [skull](engine::GameObject& root) { BuildSkull(root, skull); });
+    }
+    RegisterWeaponTemplates(skins);
+    RegisterFood();
+}
+
+} // namespace game

@@ -1,0 +1,37 @@
+#include "game/characters/InputContronller.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "game/characters/Character.h"
+#include "game/characters/CharacterMovement.h"
+
+namespace game {
+
+namespace {
+float Axis(engine::Key negative, engine::Key negativeAlt, engine::Key positive, engine::Key positiveAlt) {
+    using engine::Input;
+    float v = 0.0f;
+    if (Input::GetKey(negative) || Input::GetKey(negativeAlt)) v -= 1.0f;
+    if (Input::GetKey(positive) || Input::GetKey(positiveAlt)) v += 1.0f;
+    return v;
+}
+} // namespace
+
+void InputContronller::Awake() {
+    if (!m_CharacterMovement) m_CharacterMovement = gameObject().GetComponent<CharacterMovement>();
+}
+
+void InputContronller::Update() {
+    using engine::Key;
+    glm::vec2 dir{Axis(Key::Left, Key::A, Key::Right, Key::D), Axis(Key::Down, Key::S, Key::Up, Key::W)};
+    if (dir == glm::vec2(0.0f) && m_Joystick) dir = m_Joystick();
+    if (m_CharacterMovement) m_CharacterMovement->SetCurrentDirection(glm::vec3(dir, 0.0f));
+
+    // As the dash button: pressed starts the dash, released ends it; a dash ended by empty mana needs a new press.
+    if (Character* player = Character::Instance.Get()) {
+        if (engine::Input::GetKeyDown(Key::Space)) player->Dash(true);
+        if (engine::Input::GetKeyUp(Key::Space)) player->Dash(false);
+    }
+}
+
+} // namespace game

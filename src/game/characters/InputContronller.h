@@ -1,0 +1,26 @@
+#pragma once
+#include <functional>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class CharacterMovement;
+
+/// Steers the player's fish from the on-screen joystick or the keyboard (arrows or WASD), and dashes
+/// while Space is held. Only the direction of the input matters, never how far the stick is pushed.
+class InputContronller : public engine::Component {
+public:
+    /// The on-screen joystick's input, each axis in [−1, 1] with the stick's own snapping applied.
+    /// The HUD hands it over when it opens; until then only the keyboard steers.
+    std::function<glm::vec2()> m_Joystick;
+    CharacterMovement* m_CharacterMovement = nullptr;
+
+protected:
+    void Awake() override;
+    void Update() override;
+};
+
+} // namespace game
