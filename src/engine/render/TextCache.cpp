@@ -7,6 +7,26 @@
 
 namespace engine {
 
+namespace {
+// Whether `face` has a glyph for every character of the UTF-8 `text` (bad bytes count as missing).
+bool Covers(TTF_Font* face, const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        Uint32 code = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next >> 6) != 0x2) return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (code >= 0x20 && !TTF_GlyphIsProvided32(face, code)) return false;
+        i += length;
+    }
+    return true;
+}
+} // namespace
+
 const char* TextCache::FontFile(Font font) {
     switch (font) {
     case Font::Title: return "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
@@ -47,6 +67,12 @@ TTF_Font* TextCache::FontAt(Font font, int pixelSize) {
     return open;
 }
 
+TTF_Font* TextCache::FaceFor(const std::string& text, Font font, int pixelSize) {
+    TTF_Font* face = FontAt(font, pixelSize);
+    if (face && font == Font::Title && !Covers(face, text)) return FontAt(Font::Body, pixelSize);
+    return face;
+}
+
 SDL_Texture* TextCache::Rasterise(TTF_Font* font, const std::string& text) {
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return nullptr;
@@ -67,7 +93,7 @@ const TextCache::Text* TextCache::Get(const std::string& text, Font font, int pi
         it->second.lastUsed = m_Frame;
         return &it->second.text;
     }
-    TTF_Font* face = FontAt(font, pixelSize);
+    TTF_Font* face = FaceFor(text, font, pixelSize);
     if (!face) return nullptr;
     Text made;
     made.fill = Rasterise(face, text);
@@ -84,7 +110,7 @@ const TextCache::Text* TextCache::Get(const std::string& text, Font font, int pi
 
 glm::ivec2 TextCache::Measure(const std::string& text, Font font, int pixelSize) {
     if (text.empty() || pixelSize <= 0) return {0, 0};
-    TTF_Font* face = FontAt(font, std::min(pixelSize, kMaxPixelSize));
+    TTF_Font* face = FaceFor(text, font, std::min(pixelSize, kMaxPixelSize));
     glm::ivec2 size{0};
     if (face) TTF_SizeUTF8(face, text.c_str(), &size.x, &size.y);
     return size;

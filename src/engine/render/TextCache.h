@@ -11,8 +11,8 @@
 
 namespace engine {
 
-/// The game's two faces: Quicksand Bold for titles and numbers, DejaVu Sans for small text and scripts
-/// Quicksand lacks.
+/// The game's two faces: Quicksand Bold for titles and numbers, DejaVu Sans for small text. A title
+/// with characters Quicksand lacks (Cyrillic, Greek, …) is set in DejaVu Sans instead.
 enum class Font { Title, Body };
 
 /// Text rasterised by SDL_ttf, one texture per (text, font, pixel size, outline width). Glyphs are
@@ -51,6 +51,7 @@ private:
         std::uint64_t lastUsed = 0;
     };
     TTF_Font* FontAt(Font font, int pixelSize);
+    TTF_Font* FaceFor(const std::string& text, Font font, int pixelSize);
     SDL_Texture* Rasterise(TTF_Font* font, const std::string& text);
 
     SDL_Renderer* m_Renderer;

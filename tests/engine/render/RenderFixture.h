@@ -50,6 +50,13 @@ public:
                     "<rect x=\"100\" y=\"0\" width=\"100\" height=\"100\" fill=\"" + right + "\"/></svg>");
     }
 
+    /// A 1:2 sprite, top half `top`, bottom half `bottom`.
+    void Stacked(const std::string& name, const std::string& top, const std::string& bottom) const {
+        Write(name, "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 200\">"
+                    "<rect x=\"0\" y=\"0\" width=\"100\" height=\"100\" fill=\"" + top + "\"/>"
+                    "<rect x=\"0\" y=\"100\" width=\"100\" height=\"100\" fill=\"" + bottom + "\"/></svg>");
+    }
+
 private:
     std::filesystem::path m_Root;
 };

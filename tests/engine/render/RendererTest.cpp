@@ -24,6 +24,7 @@ protected:
         sprites.Solid("blue", "#0000ff");
         sprites.Solid("white", "#ffffff");
         sprites.Halves("halves", "#ff0000", "#0000ff");
+        sprites.Stacked("stacked", "#ff0000", "#0000ff");
     }
     SpriteRenderer& Add(const std::string& sprite, glm::vec3 at = {0, 0, 0}, float size = 4.0f) {
         GameObject& go = world.CreateGameObject(sprite);
@@ -109,6 +110,25 @@ TEST_F(RendererTest, MirrorsByNegativeScaleFlipsAndRotation) {
     }
 }
 
+TEST_F(RendererTest, FlipYAndNegativeYScaleMirrorTopToBottom) {
+    struct Case {
+        bool flipY;
+        float scaleY;
+        const char* top; // colour at (0, 1)
+    };
+    const Case cases[] = {{false, 1, kRed}, {true, 1, kBlue}, {false, -1, kBlue}, {true, -1, kRed}};
+    for (const Case& c : cases) {
+        SpriteRenderer& s = Add("stacked", {0, 0, 0}, 4.0f);
+        s.flipY = c.flipY;
+        s.transform().localScale.y = c.scaleY;
+        renderer->Render(world);
+        EXPECT_EQ(Rgb(At(0, 1)), c.top) << c.flipY << " " << c.scaleY;
+        EXPECT_EQ(Rgb(At(0, -1)), std::string(c.top) == kRed ? kBlue : kRed) << c.flipY << " " << c.scaleY;
+        world.Destroy(s.gameObject());
+        world.Flush();
+    }
+}
+
 TEST_F(RendererTest, FollowsTheCamera) {
     Add("red", {20, 0, 0}, 2.0f);
     renderer->Render(world);
@@ -184,6 +204,39 @@ TEST_F(RendererTest, DrawsWorldTextAndOverlayPassesOnTop) {
     EXPECT_EQ(Rgb(Pixel(10, 10)), "255,255,255");
 }
 
+TEST_F(RendererTest, DrawSpriteShowsPartsTurnsAndClips) {
+    struct Case {
+        const char* what;
+        ScreenRect uv;
+        float rotation;
+        bool clip;
+        glm::ivec2 a, b;
+        const char* atA;
+        const char* atB;
+    };
+    const Case cases[] = {
+        {"whole", {0, 0, 1, 1}, 0, false, {60, 50}, {140, 50}, kRed, kBlue},
+        {"left half stretched (a bar filled halfway)", {0, 0, 0.5f, 1}, 0, false, {60, 50}, {140, 50}, kRed, kRed},
+        {"a quarter turn counter-clockwise", {0, 0, 1, 1}, 90, false, {100, 80}, {100, 20}, kRed, kBlue},
+        {"clipped to the left half", {0, 0, 1, 1}, 0, true, {60, 50}, {140, 50}, kRed, kBlack},
+    };
+    for (const Case& c : cases) {
+        const int id = renderer->AddOverlayPass([&](Renderer& r) {
+            const ScreenRect left{0, 0, 100, 100};
+            if (c.clip) r.SetClipRect(&left);
+            r.DrawSprite("halves", {40, 30, 120, 40}, c.rotation, glm::vec4(1.0f), false, false, c.uv);
+        });
+        renderer->Render(world);
+        renderer->RemoveOverlayPass(id);
+        EXPECT_EQ(Rgb(Pixel(c.a.x, c.a.y)), c.atA) << c.what;
+        EXPECT_EQ(Rgb(Pixel(c.b.x, c.b.y)), c.atB) << c.what;
+    }
+    renderer->Render(world); // the clip ends with the frame
+    renderer->AddOverlayPass([](Renderer& r) { r.FillRect({0, 0, 200, 100}, {1, 1, 1, 1}); });
+    renderer->Render(world);
+    EXPECT_EQ(Rgb(Pixel(150, 50)), "255,255,255");
+}
+
 TEST_F(RendererTest, DrawTextAlignsOnTheGivenPoint) {
     const glm::vec2 size = renderer->MeasureText("Finblade", 20.0f);
     EXPECT_GT(size.x, 40.0f);
@@ -207,6 +260,16 @@ TEST_F(RendererTest, DrawTextAlignsOnTheGivenPoint) {
         EXPECT_LE(hi, c.maxX + 1) << int(c.align);
         EXPECT_GT(hi - lo, size.x / 2) << int(c.align);
     }
+}
+
+TEST_F(RendererTest, TitlesInScriptsQuicksandLacksFallBackToDejaVu) {
+    // Quicksand has no Cyrillic: such a title is set, and measured, as body text.
+    EXPECT_EQ(renderer->MeasureText("Привет", 30, Font::Title), renderer->MeasureText("Привет", 30, Font::Body));
+    EXPECT_NE(renderer->MeasureText("Finblade", 30, Font::Title), renderer->MeasureText("Finblade", 30, Font::Body));
+    // Broken UTF-8 from a text table neither crashes nor draws outside its line.
+    renderer->AddOverlayPass([](Renderer& r) { r.DrawText("ab\xC3", {100, 50}, {.size = 20}); });
+    renderer->Render(world);
+    EXPECT_EQ(Rgb(Pixel(1, 1)), kBlack);
 }
 
 TEST_F(RendererTest, ScreenshotWritesTheLastFrame) {
