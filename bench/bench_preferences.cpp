@@ -1,6 +1,7 @@
 // One preference write, the way the profile does it: a counter or a record text changes and is
 // written through at once. A frame cannot hide a stalled write in an average, so besides the
-// median every write is timed and the slow tail is reported (p99, p99.9, max).
+// median every write is timed and the slow tail is reported (p99, p99.9, max, and how many
+// writes took over 1 ms).
 #include "engine/platform/PreferenceStore.h"
 
 #include <benchmark/benchmark.h>
@@ -60,6 +61,8 @@ void TimeEachWrite(benchmark::State& state, Write write) {
     state.counters["p99_us"] = at(0.99);
     state.counters["p99.9_us"] = at(0.999);
     state.counters["max_us"] = micros.back();
+    state.counters["over_1ms"] = static_cast<double>(
+        micros.end() - std::upper_bound(micros.begin(), micros.end(), 1000.0));
 }
 
 void BM_PreferenceSetInt(benchmark::State& state) {
