@@ -1,0 +1,95 @@
+#include "support/ArenaFixture.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprites.h"
+#include "game/characters/Character.h"
+#include "game/gamedata/GameData.h"
+#include "game/gamedata/SkinManager.h"
+#include "game/match/CameraManager.h"
+#include "game/match/GameManager.h"
+#include "game/match/Layers.h"
+#include "game/match/MatchData.h"
+#include "game/util/EventBus.h"
+#include "game/util/SimplePool.h"
+#include "game/util/Singleton.h"
+
+namespace game {
+
+ArenaFixture::ArenaFixture(std::uint32_t seed, BrainHook playerBrain, BrainHook botBrain) {
+    engine::Random::Default().Seed(seed);
+    SimplePool::Clear();
+    engine::Sprites::SetRoot(FINBLADE_TEST_DATA_DIR "/assets");
+    m_Engine = std::make_unique<engine::Engine>(engine::EngineOptions{.headless = true, .fixedDt = kFrame});
+    auto& scenes = m_Engine->scenes();
+
+    engine::GameObject& services = scenes.CreateGameObject("Services");
+    services.AddComponent<EventManager>();
+    m_GameData = &services.AddComponent<GameData>(FINBLADE_TEST_DATA_DIR "/data", nullptr);
+    m_Skins = &services.AddComponent<SkinManager>(FINBLADE_TEST_DATA_DIR "/data");
+
+    Layers::Setup();
+    RegisterCharacterTemplates(std::move(playerBrain), std::move(botBrain));
+
+    engine::GameObject& cameraObject = scenes.CreateGameObject("Main Camera");
+    cameraObject.tag = "MainCamera";
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.orthographicSize = CameraManager::ORIGINSIZE;
+    cameraObject.AddComponent<CameraManager>().m_CameraComponent = &camera;
+    scenes.CreateGameObject("GameManager").AddComponent<GameManager>();
+    scenes.CreateGameObject("MatchData").AddComponent<MatchData>();
+}
+
+ArenaFixture::~ArenaFixture() {
+    m_Engine.reset();
+    SimplePool::Clear();
+}
+
+GameManager& ArenaFixture::gameManager() { return Singleton<GameManager>::Instance(); }
+MatchData& ArenaFixture::matchData() { return Singleton<MatchData>::Instance(); }
+
+void ArenaFixture::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        m_Engine->input().BeginFrame();
+        for (const SDL_Event& e : m_PendingInput) m_Engine->input().HandleEvent(e);
+        m_PendingInput.clear();
+        m_Engine->Tick(kFrame, kFrame);
+    }
+}
+
+void ArenaFixture::StepSeconds(float seconds) {
+    const float until = engine::Time::time + seconds;
+    while (engine::Time::time < until) Step();
+}
+
+Character& ArenaFixture::Spawn(CharacterType type, const glm::vec3& position, FishSpec spec) {
+    if (spec.name.empty()) spec.name = "Fish " + std::to_string(++m_Spawned);
+    const char* name = type == CharacterType::PLAYERCHARACTER ? "Character/Player"
+                       : type == CharacterType::BOSS          ? "Character/Boss"
+                                                              : "Character/Bot";
+    Character* c = SimplePool::Spawn<Character>(engine::Resources::Load(name), position);
+    if (type == CharacterType::BOSS)
+        c->InitBoss(spec.name, "", spec.fishID, spec.level, spec.weaponID, spec.bossSize, type);
+    else
+        c->Init(spec.name, "", spec.fishID, spec.level, spec.star, spec.sizeLevel, spec.weaponID, spec.weaponStar, type);
+    return *c;
+}
+
+namespace {
+SDL_Event KeyEvent(Uint32 type, SDL_Scancode key) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.scancode = key;
+    return e;
+}
+} // namespace
+
+void ArenaFixture::PressKey(SDL_Scancode key) { m_PendingInput.push_back(KeyEvent(SDL_KEYDOWN, key)); }
+void ArenaFixture::ReleaseKey(SDL_Scancode key) { m_PendingInput.push_back(KeyEvent(SDL_KEYUP, key)); }
+
+} // namespace game
