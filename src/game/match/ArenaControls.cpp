@@ -1,0 +1,44 @@
+#include "game/match/ArenaControls.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Joystick.h"
+#include "game/characters/ButtonDash.h"
+#include "game/characters/Character.h"
+#include "game/characters/InputContronller.h"
+
+namespace game {
+
+namespace {
+// The dash button sits under the right thumb, far enough from the corner to reach without stretching,
+// leaving room above it and to its left for the skill button. Reference pixels.
+constexpr glm::vec2 kDashOffset{-250.0f, -230.0f};
+constexpr glm::vec2 kDashSize{220.0f, 220.0f};
+} // namespace
+
+void ArenaControls::Awake() {
+    auto& scenes = engine::SceneManager::Current();
+    m_Joystick = &scenes.CreateGameObject("Joystick", &transform()).AddComponent<engine::Joystick>();
+
+    engine::GameObject& dash = scenes.CreateGameObject("ButtonDash", &transform());
+    m_DashButton = &dash.AddComponent<engine::Button>();
+    m_DashButton->sprite = kDashSprite;
+    m_DashButton->anchor = {1.0f, 1.0f};
+    m_DashButton->offset = kDashOffset;
+    m_DashButton->size = kDashSize;
+    m_ButtonDash = &dash.AddComponent<ButtonDash>();
+}
+
+void ArenaControls::AttachTo(Character& player) {
+    auto* input = player.gameObject().GetComponent<InputContronller>();
+    if (!input) return;
+    // Through a weak handle: the controls may go before the fish does.
+    input->m_Joystick = [stick = engine::Ref<engine::Joystick>(m_Joystick)] {
+        const engine::Joystick* j = stick.Get();
+        return j ? j->Direction() : glm::vec2(0.0f);
+    };
+}
+
+} // namespace game
