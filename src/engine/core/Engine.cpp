@@ -48,7 +48,10 @@ Engine::Engine(const EngineOptions& options) : m_Options(options), m_Previous(g_
     } else if (options.offscreenRenderer) {
         m_Renderer = Renderer::CreateOffscreen(options.windowSize.x, options.windowSize.y);
     }
-    if (options.headless) m_Input->SetWindowSize(options.windowSize);
+    if (options.headless) {
+        m_Input->SetWindowSize(options.windowSize);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1); // headless runs are silent and need no sound card
+    }
     m_Audio = std::make_unique<Audio>();
     m_LastFrameStart = WallSeconds();
 }

@@ -31,7 +31,8 @@ void GameManager::Update() {
     if (!m_IsStartPlay) return;
     if (m_TimePlay > 0) {
         m_TimePlay -= engine::Time::deltaTime;
-        if (m_TimePlay < m_TimeSpawnBoss) {
+        // No threshold at 0: a boss arriving in the frame the match ends would only be cleared again.
+        if (m_TimeSpawnBoss > 0 && m_TimePlay < m_TimeSpawnBoss) {
             m_TimeSpawnBoss -= kBossTimeStep;
             Singleton<MatchData>::Instance().SpawnBoss();
         }
