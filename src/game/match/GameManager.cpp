@@ -3,6 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Random.h"
+#include "engine/core/SceneManager.h"
+#include "game/characters/Character.h"
+#include "game/match/ArenaControls.h"
 #include "game/match/MatchData.h"
 #include "game/util/SimplePool.h"
 #include "game/util/Singleton.h"
@@ -22,6 +25,9 @@ void GameManager::StartGame() {
     m_IsStartPlay = true;
     MatchData& match = Singleton<MatchData>::Instance();
     match.SpawnAllCharacter();
+    // The in-match controls hand their joystick to the player's fish, as the HUD will.
+    if (auto* controls = engine::SceneManager::Current().FindObjectOfType<ArenaControls>())
+        if (Character* player = match.m_PlayerCharacter.Get()) controls->AttachTo(*player);
     match.HandleScoreRank();
     SpawnStar(kStarCount);
     if (m_OnMatchStarted) m_OnMatchStarted();

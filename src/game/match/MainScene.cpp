@@ -8,6 +8,7 @@
 #include "game/gamedata/GameData.h"
 #include "game/gamedata/SkinManager.h"
 #include "game/match/Aquarium.h"
+#include "game/match/ArenaControls.h"
 #include "game/match/ArenaTemplates.h"
 #include "game/match/CameraManager.h"
 #include "game/match/GameManager.h"
@@ -49,6 +50,7 @@ void BuildMainScene(const MainSceneConfig& config) {
     aquarium.m_BackGroundColor = {{0.0f, Hex(0x0B1E3F)}, {0.35f, Hex(0x123B6B)}, {0.75f, Hex(0x1C6FA8)},
                                   {1.0f, Hex(0x3FB2D6)}};
 
+    scenes.CreateGameObject("ArenaControls").AddComponent<ArenaControls>();
     scenes.CreateGameObject("RandomCharacterInfor").AddComponent<RandomCharacterInfor>();
     scenes.CreateGameObject("GameManager").AddComponent<GameManager>();
     scenes.CreateGameObject("MatchData").AddComponent<MatchData>();

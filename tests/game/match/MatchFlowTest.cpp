@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "game/characters/Character.h"
+#include "game/match/CameraManager.h"
+#include "game/match/GameManager.h"
+#include "game/util/Singleton.h"
+#include "game/match/MatchData.h"
+#include "support/ArenaFixture.h"
+
+using namespace game;
+
+namespace {
+
+class MatchFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gm.m_OnMatchFinished = [this](const GameManager::MatchResult& r) { results.push_back(r); };
+        arena.matchData().InitGame(50);
+        gm.StartGame();
+    }
+    int Stars() const {
+        int n = 0;
+        for (auto& item : gm.m_ItemInmatch)
+            if (item && item->activeInHierarchy() && item->CompareTag("Star")) ++n;
+        return n;
+    }
+
+    ArenaFixture arena{21};
+    GameManager& gm = arena.gameManager();
+    std::vector<GameManager::MatchResult> results;
+};
+
+TEST_F(MatchFlowTest, StartSpawnsTheRosterAndFortyStarsAndIgnoresASecondStart) {
+    MatchData& match = arena.matchData();
+    ASSERT_TRUE(match.m_PlayerCharacter);
+    EXPECT_EQ(match.m_PlayerCharacter->transform().position(), glm::vec3(0, 15, 0));
+    EXPECT_EQ(static_cast<int>(match.m_BotChacters.size()) + 1, match.m_CharacterCount());
+    EXPECT_EQ(Stars(), 40);
+    gm.StartGame();
+    EXPECT_EQ(Stars(), 40);
+    EXPECT_FLOAT_EQ(gm.m_TimePlay, 90.0f);
+}
+
+TEST_F(MatchFlowTest, OneFrameJumpingPastBothThresholdsSpawnsOneBossThenTheNext) {
+    MatchData& match = arena.matchData();
+    const int before = match.m_CharacterCount();
+    gm.m_TimePlay = 29.5f; // as if one frame had jumped from above 60 s to below 30 s
+    arena.Step();
+    EXPECT_EQ(match.m_CharacterCount(), before + 1);
+    arena.Step();
+    EXPECT_EQ(match.m_CharacterCount(), before + 2);
+    arena.Step(60);
+    EXPECT_EQ(match.m_BossesSpawned, 2);
+}
+
+TEST_F(MatchFlowTest, LongLastFrameShowsZeroAndEndsTheMatchOnTheNextFrame) {
+    gm.m_TimeSpawnBoss = 0; // both bosses came already
+    gm.m_TimePlay = 0.05f;
+    arena.engine().input().BeginFrame();
+    arena.engine().Tick(0.3f, 0.3f);
+    EXPECT_TRUE(gm.m_IsStartPlay);
+    EXPECT_EQ(gm.DisPlayTime(), "0:00");
+    EXPECT_TRUE(results.empty());
+    arena.Step();
+    EXPECT_FALSE(gm.m_IsStartPlay);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results[0].isWin);
+}
+
+TEST_F(MatchFlowTest, StarsStayFortyWhileEatenAndEverythingReturnsToThePoolAtTheEnd) {
+    int minStars = 40, maxStars = 40;
+    for (int s = 0; s < 20; ++s) {
+        arena.StepSeconds(1.0f);
+        minStars = std::min(minStars, Stars());
+        maxStars = std::max(maxStars, Stars());
+    }
+    EXPECT_EQ(minStars, 40);
+    EXPECT_EQ(maxStars, 40);
+    std::vector<engine::Ref<engine::GameObject>> seen = gm.m_ItemInmatch;
+    Character* player = arena.matchData().m_PlayerCharacter.Get();
+    gm.FinishGame(false);
+    EXPECT_TRUE(gm.m_ItemInmatch.empty());
+    EXPECT_EQ(arena.matchData().m_CharacterCount(), 0);
+    for (auto& item : seen)
+        if (item) EXPECT_FALSE(item->activeSelf()) << item->name;
+    EXPECT_FALSE(player->gameObject().activeSelf());
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_FALSE(results[0].isWin);
+}
+
+TEST_F(MatchFlowTest, KilledBotComesBackOutOfViewAtThePlayersSizeLevel) {
+    MatchData& match = arena.matchData();
+    arena.StepSeconds(3.1f); // past every spawn shield
+    Character& player = *match.m_PlayerCharacter.Get();
+    player.SizeLevelUp();
+    player.SizeLevelUp();
+    Character& bot = *match.m_BotChacters.front().Get();
+    const std::string name = bot.m_FishName;
+    player.OnKillEnemy(bot);
+    EXPECT_EQ(match.GetIngameData(name)->m_Score, 0);
+    arena.StepSeconds(2.1f);
+    Character* back = nullptr;
+    for (auto& c : match.m_BotChacters)
+        if (c && c->m_FishName == name && !c->m_IsDead && c->gameObject().activeInHierarchy()) back = c.Get();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->m_CurrentSizeLevel, player.m_CurrentSizeLevel);
+    EXPECT_TRUE(game::Singleton<CameraManager>::Instance().IsOutScreen(back->transform().position()));
+    EXPECT_EQ(match.m_CharacterCount(), static_cast<int>(match.m_BotChacters.size()) + 1);
+}
+
+TEST_F(MatchFlowTest, AbandoningKeepsPickedUpGold) {
+    gm.CollectGold(arena.matchData().m_PlayerCharacter->transform(), 7);
+    gm.BackHome();
+    EXPECT_EQ(gm.m_GoldInGame, 7);
+    EXPECT_TRUE(results.empty());
+    EXPECT_FALSE(gm.m_IsStartPlay);
+}
+
+} // namespace
