@@ -1,0 +1,74 @@
+// Whole matches as the game plays them headless (the bot brain steering the player too), and one frame
+// of a crowded stress arena.
+#include <benchmark/benchmark.h>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Random.h"
+#include "engine/render/Sprites.h"
+#include "game/characters/Character.h"
+#include "game/gamedata/SkinManager.h"
+#include "game/match/GameManager.h"
+#include "game/match/MainScene.h"
+#include "game/match/MatchRunner.h"
+#include "game/util/SimplePool.h"
+#include "game/util/Singleton.h"
+
+namespace {
+
+std::unique_ptr<engine::Engine> MakeWorld(int matches) {
+    spdlog::set_level(spdlog::level::err); // the game logs every spawn; the benchmark measures play
+    engine::Random::Default().Seed(5);
+    game::SimplePool::Clear();
+    engine::Sprites::SetRoot(FINBLADE_BENCH_DATA_DIR "/assets");
+    auto engine = std::make_unique<engine::Engine>(engine::EngineOptions{.headless = true});
+    game::BuildMainScene({.dataDir = FINBLADE_BENCH_DATA_DIR "/data", .autoplay = true, .matches = matches,
+                          .pauseBetweenMatches = 0.0f});
+    return engine;
+}
+
+void BM_FullMatch(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = MakeWorld(1);
+        auto& runner = game::Singleton<game::MatchRunner>::Instance();
+        state.ResumeTiming();
+        while (!runner.IsDone()) engine->Frame();
+        state.PauseTiming();
+        const auto& m = runner.matches().back();
+        state.counters["frame_ms_mean"] = m["frame_ms_mean"].get<double>();
+        state.counters["frame_ms_p99"] = m["frame_ms_p99"].get<double>();
+        state.counters["x_real_time"] = 90.0 / m["wall_seconds"].get<double>();
+        engine.reset();
+        game::SimplePool::Clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FullMatch)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_StressFrame(benchmark::State& state) {
+    auto engine = MakeWorld(1);
+    engine->Frame(); // the match starts with its roster
+    auto& gm = game::Singleton<game::GameManager>::Instance();
+    const engine::Template* bot = engine::Resources::Load("Character/Bot");
+    auto& random = engine::Random::Default();
+    auto* skins = game::SkinManager::Instance();
+    for (int i = static_cast<int>(state.range(0)); i > 0; --i) {
+        auto* c = game::SimplePool::Spawn<game::Character>(bot, gm.RandomPointInArena());
+        c->InitBotController(false);
+        c->Init("Stress " + std::to_string(i), "", skins->GetRandomFishID(random), random.RangeInt(1, 31),
+                random.RangeInt(1, 4), 1, skins->GetRandomWeaponID(random), random.RangeInt(1, 4),
+                game::CharacterType::BOTCHARACTER);
+    }
+    for (int i = 0; i < 10; ++i) engine->Frame();
+    for (auto _ : state) engine->Frame();
+    game::SimplePool::Clear();
+}
+BENCHMARK(BM_StressFrame)->Arg(500)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
