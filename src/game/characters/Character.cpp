@@ -109,7 +109,12 @@ void Character::InitBotController(bool canAttackPlayer) {
 }
 
 void Character::ChangeFishSkin(const FishStaticData& fish, int star) {
-    if (Fish* old = m_CharacterModel.Get()) SimplePool::Despawn(&old->gameObject());
+    if (Fish* old = m_CharacterModel.Get()) {
+        // A fish pooled while transfigured must not come back hidden and untouchable, nor leave a hidden
+        // model in the pool: undo it before the model goes.
+        Transfiguration(true);
+        SimplePool::Despawn(&old->gameObject());
+    }
     m_CharacterModel.Reset();
     m_HitBox = nullptr;
 

@@ -14,6 +14,7 @@
 #include "game/characters/Fish.h"
 #include "game/characters/ShuShi.h"
 #include "game/match/GameManager.h"
+#include "game/util/SimplePool.h"
 #include "game/weapons/Weapon.h"
 #include "support/ArenaFixture.h"
 
@@ -76,6 +77,19 @@ TEST_F(CharacterLifeTest, TransfigurationHidesTheModelAndRestoresItsFirstScale) 
     player.Transfiguration(true);
     EXPECT_EQ(body.localScale, start);
     EXPECT_FALSE(player.isGodMode);
+}
+
+TEST_F(CharacterLifeTest, AFishPooledWhileTransfiguredComesBackVisibleAndVulnerable) {
+    engine::Transform& body = *bot.m_CharacterModel->transform().GetChild(0);
+    const glm::vec3 start = body.localScale;
+    bot.Transfiguration(false);
+    SimplePool::Despawn(&bot.gameObject());
+    Character& again = arena.Spawn(CharacterType::BOTCHARACTER, {20, 0, 0});
+    ASSERT_EQ(&again, &bot);
+    ASSERT_EQ(again.m_CharacterModel->transform().GetChild(0), &body); // the same model, back from its pool
+    EXPECT_FALSE(again.isGodMode);
+    EXPECT_EQ(again.m_CharacterModel->transform().GetChild(0)->localScale, start);
+    EXPECT_EQ(again.m_StartScale, start);
 }
 
 TEST_F(CharacterLifeTest, AHitKillsOnceHidesTheFishAndTheKillerCountsIt) {
