@@ -26,9 +26,6 @@ void CharacterMovement::Awake() {
 
 void CharacterMovement::OnEnable() {
     m_CurrentSpeed = m_NomalSpeed;
-    // The pivot comes back upright, so the facing flag must say right too: a fish that died facing left
-    // would otherwise swim upside down on its first turn to the left.
-    m_IsRight = true;
     if (m_CharacterControll) m_CharacterControll->localScale = glm::vec3(1.0f);
 }
 

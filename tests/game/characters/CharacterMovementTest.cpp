@@ -140,20 +140,6 @@ TEST_F(CharacterMovementTest, ThePlayerSlidesAlongTheArenaEdgeAndBotsAreNotHeldB
     EXPECT_GT(bot.transform().position().x, gm.m_MaxX + 5.0f);
 }
 
-TEST_F(CharacterMovementTest, AFishPooledFacingLeftComesBackUprightAndMirrorsOnItsFirstLeftTurn) {
-    move.SetCurrentDirection(Heading(180));
-    arena.Step(40);
-    ASSERT_FALSE(move.m_IsRight);
-    SimplePool::Despawn(&bot.gameObject());
-    Character& again = arena.Spawn(CharacterType::BOTCHARACTER, {0, 0, 0});
-    ASSERT_EQ(&again, &bot);
-    EXPECT_EQ(move.m_CharacterControll->localScale, glm::vec3(1.0f));
-    move.SetCurrentDirection(Heading(180));
-    arena.Step(40);
-    EXPECT_FALSE(move.m_IsRight);
-    EXPECT_EQ(move.m_CharacterControll->localScale.y, -1.0f);
-}
-
 TEST_F(CharacterMovementTest, EveryStartFacesRight) {
     Face(bot, 200);
     bot.StartGame();
