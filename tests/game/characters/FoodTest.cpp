@@ -92,6 +92,17 @@ TEST_F(FoodTest, SushiLandsInSevenTenthsOfASecondAndOnlyThenCanBeEatenOnce) {
     EXPECT_EQ(a.m_Feed + b.m_Feed, 1);
 }
 
+TEST_F(FoodTest, SushiFeedsTheFishThatTouchesItWhicheverWasMadeFirst) {
+    // Contacts are told to the older collider's object first; the eater must be fed either way.
+    ShuShi& older = DropSushi({-20, 0, 0}, {-20, 0, 0});
+    arena.StepSeconds(0.75f);
+    ASSERT_TRUE(older.m_isActive);
+    Character& late = StillFish(CharacterType::BOTCHARACTER, {-20, 0, 0});
+    arena.Step();
+    EXPECT_EQ(late.m_Feed, 1);
+    EXPECT_FALSE(older.gameObject().activeSelf());
+}
+
 TEST_F(FoodTest, SushiPicturesAreDrawnFromTheSixAtRandom) {
     std::set<std::string> seen;
     for (int i = 0; i < 40; ++i) {
