@@ -8,11 +8,12 @@ GameObject::GameObject(std::string n, Scene& scene, std::uint64_t id) : name(std
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    if (m_Destroyed) return false;
-    for (const Transform* t = &transform; t; t = t->parent())
-        if (!t->gameObject().m_ActiveSelf) return false;
-    return true;
+bool GameObject::activeInHierarchy() const { return m_ActiveInHierarchy && !m_Destroyed; }
+
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = transform.parent();
+    m_ActiveInHierarchy = m_ActiveSelf && (!parent || parent->gameObject().m_ActiveInHierarchy);
+    for (Transform* child : transform.children()) child->gameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
@@ -37,6 +38,7 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::OnHierarchyActiveMaybeChanged(bool wasActive) {
+    RefreshActiveInHierarchy();
     const bool isActive = activeInHierarchy();
     if (wasActive == isActive) return;
     if (isActive)

@@ -99,10 +99,13 @@ private:
     void OnHierarchyActiveMaybeChanged(bool wasActive);
     void Activate();
     void Deactivate();
+    /// Recomputes the cached active-in-hierarchy flag of this subtree.
+    void RefreshActiveInHierarchy();
 
     Scene* m_Scene;
     std::uint64_t m_ID;
     bool m_ActiveSelf = true;
+    bool m_ActiveInHierarchy = true; // cached: asked for every component every frame
     bool m_Destroyed = false;
     std::shared_ptr<char> m_Life = std::make_shared<char>(0);
     std::vector<std::unique_ptr<Component>> m_Components;

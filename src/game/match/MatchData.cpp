@@ -11,6 +11,7 @@
 #include "game/gamedata/GameData.h"
 #include "game/match/CameraManager.h"
 #include "game/match/GameManager.h"
+#include "game/match/Layers.h"
 #include "game/util/SimplePool.h"
 #include "game/util/Singleton.h"
 
@@ -18,7 +19,8 @@ namespace game {
 
 namespace {
 const glm::vec3 kPlayerStart{0.0f, 15.0f, 0.0f};
-}
+const std::uint32_t kCrowdLayers = Layers::Mask(Layers::Fish) | Layers::Mask(Layers::Weapon);
+} // namespace
 
 void MatchData::Awake() {
     if (!m_PlayerTemplate) m_PlayerTemplate = engine::Resources::Load("Character/Player");
@@ -92,7 +94,9 @@ glm::vec3 MatchData::FindFreePlace(bool outOfView) const {
     std::size_t bestCrowd = std::numeric_limits<std::size_t>::max();
     for (int tries = 0; tries < kMaxPlacementTries; ++tries) {
         const glm::vec3 p = GetRandomSpawnPositonOnMap(kSpawnMargin, outOfView);
-        const std::size_t crowd = engine::Physics2D::OverlapCircleAll({p.x, p.y}, kFreeSpotRadius).size();
+        // Only fish count: food lies everywhere, and a place free of it would almost never be found.
+        const std::size_t crowd =
+            engine::Physics2D::OverlapCircleAll({p.x, p.y}, kFreeSpotRadius, kCrowdLayers).size();
         if (crowd == 0) return p;
         if (crowd < bestCrowd) best = p, bestCrowd = crowd;
     }

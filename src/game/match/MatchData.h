@@ -26,7 +26,7 @@ public:
     static constexpr float kFreeSpotRadius = 5.0f;
     static constexpr int kTopCount = 5;
     static constexpr int kBossSizeLevel = 5;
-    static constexpr int kMaxPlacementTries = 200; ///< placement gives up here and takes the best place seen
+    static constexpr int kMaxPlacementTries = 50; ///< placement gives up here and takes the least crowded place seen
 
     void InitGame(int startScore);
     void SpawnAllCharacter();
