@@ -53,12 +53,8 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     sqlite3_bind_text(statement, index, text.empty() ? "" : text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
-int OnCommit(void* checkpointer, sqlite3* db, const char*, int logPages) {
-    if (logPages >= kMaxLogPages) {
-        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    } else if (logPages >= kCheckpointPages) {
-        static_cast<WalCheckpointer*>(checkpointer)->Request();
-    }
+int OnCommit(void* logPagesOut, sqlite3*, const char*, int logPages) {
+    *static_cast<int*>(logPagesOut) = logPages; // acted on by Write once the commit is done
     return SQLITE_OK;
 }
 
@@ -143,7 +139,7 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) {
     }
     // Our commit hook replaces SQLite's automatic checkpoint, which would run inside a write.
     m_Checkpointer = std::make_unique<WalCheckpointer>(file);
-    sqlite3_wal_hook(m_Db, OnCommit, m_Checkpointer.get());
+    sqlite3_wal_hook(m_Db, OnCommit, &m_LogPages);
 }
 
 PreferenceStore::~PreferenceStore() {
@@ -283,10 +279,24 @@ bool PreferenceStore::DeleteAll() {
 }
 
 bool PreferenceStore::Write(sqlite3_stmt* statement, std::string_view key) {
-    StepScope scope(statement);
-    if (sqlite3_step(statement) == SQLITE_DONE) return true;
-    spdlog::error("Preference store: writing {} failed: {}", key, sqlite3_errmsg(m_Db));
-    return false;
+    {
+        StepScope scope(statement);
+        if (sqlite3_step(statement) != SQLITE_DONE) {
+            spdlog::error("Preference store: writing {} failed: {}", key, sqlite3_errmsg(m_Db));
+            return false;
+        }
+    }
+    // Past the cap the writer copies the log itself, waiting for a background copy still running: a
+    // copy that gave up on finding that one busy would let the log go on growing.
+    if (m_LogPages >= kMaxLogPages) {
+        // SQLite refuses a second copier at once, so wait until the background one has finished.
+        const auto pause = m_Checkpointer->Pause();
+        Checkpoint();
+    }
+    else if (m_LogPages >= kCheckpointPages)
+        m_Checkpointer->Request();
+    m_LogPages = 0;
+    return true;
 }
 
 bool PreferenceStore::Checkpoint() {

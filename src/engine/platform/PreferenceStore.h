@@ -65,6 +65,7 @@ private:
     sqlite3* m_Db = nullptr;
     std::unique_ptr<Statements> m_Statements;
     std::unique_ptr<WalCheckpointer> m_Checkpointer;
+    int m_LogPages = 0; // pages in the log after the last commit, told by SQLite's commit hook
 };
 
 } // namespace engine

@@ -34,7 +34,11 @@ void WalCheckpointer::Run(std::stop_token stop) {
             m_Requested = false;
         }
         // What this copy cannot take because the writer went on is taken by the next request.
-        const int result = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        int result;
+        {
+            std::lock_guard copying(m_CopyMutex);
+            result = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        }
         if (result != SQLITE_OK && result != SQLITE_BUSY && !reportedFailure) {
             spdlog::warn("Preference store {}: background checkpoint failed: {}", m_Database.string(),
                          sqlite3_errmsg(db));

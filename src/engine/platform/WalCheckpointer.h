@@ -22,12 +22,15 @@ public:
 
     /// Asks for a copy soon and returns at once. Safe from any thread.
     void Request();
+    /// Waits for a copy in progress to end; no copy starts while the lock is held.
+    std::unique_lock<std::mutex> Pause() { return std::unique_lock(m_CopyMutex); }
 
 private:
     void Run(std::stop_token stop);
 
     std::filesystem::path m_Database;
     std::mutex m_Mutex;
+    std::mutex m_CopyMutex; // held by the background thread while it copies
     std::condition_variable_any m_Wake;
     bool m_Requested = false;
     /// Last member: starts after everything it uses exists, and on destruction is stopped and
