@@ -6,6 +6,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Sprites.h"
 #include "game/match/Parallax.h"
 #include "game/match/WaterFlowFx.h"
 
@@ -20,14 +21,15 @@ struct Layer {
     float y;         // centre height
     int order;       // sorting order (fish draw from 0 up)
     glm::vec4 tint;
+    float spacing = 1.0f; // distance between tiles, in tile widths
 };
 
 // Tiles of one layer side by side, wide enough to cover the view wherever the camera can go.
 void AddLayer(engine::GameObject& map, const Layer& layer, float arenaHalfWidth) {
     auto& scenes = engine::SceneManager::Current();
-    const float tileWidth = layer.height * 2.0f; // the layers are drawn 2:1
+    const float tileWidth = layer.height * engine::Sprites::AspectRatio(layer.sprite);
     const float reach = arenaHalfWidth * (1.0f + layer.parallax) + tileWidth * 2.0f;
-    for (float x = -reach; x <= reach; x += tileWidth) {
+    for (float x = -reach; x <= reach; x += tileWidth * layer.spacing) {
         engine::GameObject& tile = scenes.CreateGameObject(layer.sprite, &map.transform);
         tile.transform.localPosition = {x, layer.y, 0.0f};
         auto& sprite = tile.AddComponent<engine::SpriteRenderer>(layer.sprite, layer.height);
@@ -53,8 +55,10 @@ void BuildMap(engine::GameObject& map, int index) {
     const float dim = 1.0f - 0.08f * static_cast<float>(index);
     const glm::vec4 far{0.75f * dim, 0.85f * dim, 1.0f * dim, 1.0f};
     const glm::vec4 near{dim, dim, dim, 1.0f};
-    AddLayer(map, {"Bg_Far", 0.85f, 40.0f, -22.0f, -40, far}, 60.0f);
-    AddLayer(map, {"LightShaft", 0.7f, 50.0f, 22.0f, -35, {1, 1, 1, 0.6f}}, 60.0f);
+    // The far layer is opaque and tall enough to fill every view the camera can take: its own gradient
+    // shows the depth as the camera rises and sinks.
+    AddLayer(map, {"Bg_Far", 0.85f, 100.0f, -5.0f, -40, far}, 60.0f);
+    AddLayer(map, {"LightShaft", 0.7f, 50.0f, 22.0f, -35, {1, 1, 1, 0.5f}, 2.5f}, 60.0f);
     AddLayer(map, {"Bg_Mid", 0.55f, 30.0f, -28.0f, -30, near}, 60.0f);
     AddFlow(map, 10.0f, 0.2f + 0.05f * static_cast<float>(index), 0.5f);
     AddLayer(map, {"Bg_Near", 0.25f, 22.0f, -33.0f, -20, near}, 60.0f);

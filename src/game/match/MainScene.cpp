@@ -14,6 +14,7 @@
 #include "game/match/GameManager.h"
 #include "game/match/Layers.h"
 #include "game/match/MatchData.h"
+#include "game/match/MatchOverlay.h"
 #include "game/match/MatchRunner.h"
 #include "game/match/RandomCharacterInfor.h"
 #include "game/util/EventBus.h"
@@ -51,6 +52,7 @@ void BuildMainScene(const MainSceneConfig& config) {
                                   {1.0f, Hex(0x3FB2D6)}};
 
     scenes.CreateGameObject("ArenaControls").AddComponent<ArenaControls>();
+    scenes.CreateGameObject("MatchOverlay").AddComponent<MatchOverlay>();
     scenes.CreateGameObject("RandomCharacterInfor").AddComponent<RandomCharacterInfor>();
     scenes.CreateGameObject("GameManager").AddComponent<GameManager>();
     scenes.CreateGameObject("MatchData").AddComponent<MatchData>();

@@ -18,7 +18,7 @@ namespace game {
 
 namespace {
 constexpr int kStars = 3;
-constexpr float kLength = 2.5f;           // about the length of a fish at size level 1
+constexpr float kLength = 3.2f;           // about the length of a fish at size level 1
 constexpr int kSortingOrder = 2;          // under the fish, so the grip disappears behind its body
 // The trigger covers the blade, not the grip: from a fifth of the length to the tip.
 constexpr float kTriggerStart = 0.2f;
