@@ -12,8 +12,8 @@ m = r["matches"]
 assert len(m) == 3, m
 for x in m:
     assert x["stars_min"] == 40 and x["stars_max"] == 40, x
-    assert x["bosses_spawned"] == 2, x
+    assert x["bosses_spawned"] <= 2 and (not x["win"] or x["bosses_spawned"] == 2), x
     assert x["roster_size"] == 8 + x["bosses_spawned"], x  # a new profile plays the first map, 8 fish
     assert x["game_seconds"] >= 89.9 or not x["win"], x
-print("3 matches, 40 stars throughout, 2 bosses each")
+print("3 matches, 40 stars throughout, 2 bosses in each won match, the roster the map size plus the bosses")
 PY

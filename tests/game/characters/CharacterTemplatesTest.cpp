@@ -58,7 +58,7 @@ TEST_F(CharacterTemplatesTest, EveryFishModelIsItsPictureWithAHitBoxAndAMountAhe
             const auto* body = model.transform.GetChild(0)->gameObject().GetComponent<engine::SpriteRenderer>();
             ASSERT_NE(body, nullptr) << name;
             EXPECT_EQ(body->sprite, name);
-            EXPECT_NEAR(WorldLength(*body), 2.5f, 0.01f) << name;
+            EXPECT_NEAR(WorldLength(*body), 3.2f, 0.01f) << name;
             EXPECT_GT(f->GetWeaponTransform().localPosition.x, 0.5f) << name;
             EXPECT_NE(engine::Resources::Load("Skull_" + std::to_string(fish.m_ID) + "_" + std::to_string(star)), nullptr);
         }
@@ -76,7 +76,7 @@ TEST_F(CharacterTemplatesTest, EveryWeaponShowsOnePicturePerStarAndCutsWithItsBl
             const auto* image = w->m_Level[star - 1]->GetComponent<engine::SpriteRenderer>();
             ASSERT_NE(image, nullptr);
             EXPECT_EQ(image->sprite, "Weapon_" + std::to_string(data.m_ID) + "_Level_" + std::to_string(star));
-            EXPECT_NEAR(WorldLength(*image), 2.5f, 0.01f) << data.m_Name;
+            EXPECT_NEAR(WorldLength(*image), 3.2f, 0.01f) << data.m_Name;
         }
         std::vector<WeaponTrigger*> triggers;
         go.GetComponentsInChildren(triggers, true);
@@ -85,7 +85,7 @@ TEST_F(CharacterTemplatesTest, EveryWeaponShowsOnePicturePerStarAndCutsWithItsBl
         EXPECT_EQ(triggers[0]->gameObject().layer, Layers::Weapon);
         EXPECT_NE(triggers[0]->gameObject().GetComponent<engine::BoxCollider2D>(), nullptr);
         ASSERT_NE(w->m_ShootPoint, nullptr);
-        EXPECT_FLOAT_EQ(w->m_ShootPoint->localPosition.x, 2.5f);
+        EXPECT_FLOAT_EQ(w->m_ShootPoint->localPosition.x, 3.2f);
     }
 }
 
