@@ -85,7 +85,9 @@ TEST_F(MatchFlowTest, StarsStayFortyWhileEatenAndEverythingReturnsToThePoolAtThe
     EXPECT_TRUE(gm.m_ItemInmatch.empty());
     EXPECT_EQ(arena.matchData().m_CharacterCount(), 0);
     for (auto& item : seen)
-        if (item) EXPECT_FALSE(item->activeSelf()) << item->name;
+        if (item) {
+            EXPECT_FALSE(item->activeSelf()) << item->name;
+        }
     EXPECT_FALSE(player->gameObject().activeSelf());
     ASSERT_EQ(results.size(), 1u);
     EXPECT_FALSE(results[0].isWin);
