@@ -62,12 +62,10 @@ void CameraManager::SetSize(float playerSize) {
 glm::vec3 CameraManager::ClampCamera(const glm::vec3& p) const {
     const float h = m_CameraComponent ? m_CameraComponent->orthographicSize : m_CurrentSize;
     const float w = h * (m_CameraComponent ? m_CameraComponent->aspect() : 16.0f / 9.0f);
+    // The lower bound is applied last, so a view larger than the rectangle always sits at the lower bound.
     glm::vec3 out = p;
-    // The lower bound is tested first, so a view larger than the rectangle sits at the lower bound.
-    if (out.x < w - m_ClampX) out.x = w - m_ClampX;
-    else if (out.x > m_ClampX - w) out.x = m_ClampX - w;
-    if (out.y < h - m_ClampY) out.y = h - m_ClampY;
-    else if (out.y > m_ClampY - h) out.y = m_ClampY - h;
+    out.x = std::max(w - m_ClampX, std::min(out.x, m_ClampX - w));
+    out.y = std::max(h - m_ClampY, std::min(out.y, m_ClampY - h));
     return out;
 }
 

@@ -113,6 +113,28 @@ TEST_F(MatchFlowTest, KilledBotComesBackOutOfViewAtThePlayersSizeLevel) {
     EXPECT_EQ(match.m_CharacterCount(), static_cast<int>(match.m_BotChacters.size()) + 1);
 }
 
+TEST_F(MatchFlowTest, RankChangesWhileThePlayerIsDeadDoNotCount) {
+    MatchData& match = arena.matchData();
+    arena.StepSeconds(3.1f);
+    CharacterIngameData& entry = *match.GetPlayerInGameData();
+    for (auto& e : match.m_CharacterIngameDataList)
+        if (!e->m_IsPlayer) e->m_Score = 500;
+    entry.m_HighestRank = match.m_CharacterCount();
+    match.HandleScoreRank();
+    const int worst = entry.m_HighestRank;
+    Character& player = *match.m_PlayerCharacter.Get();
+    match.m_BotChacters.front()->OnKillEnemy(player);
+    ASSERT_TRUE(player.m_IsDead);
+    for (auto& e : match.m_CharacterIngameDataList)
+        if (!e->m_IsPlayer) e->m_Score = 0;
+    match.HandleScoreRank();
+    EXPECT_EQ(entry.m_HighestRank, worst);
+    arena.StepSeconds(2.1f); // reborn
+    ASSERT_FALSE(player.m_IsDead);
+    match.HandleScoreRank();
+    EXPECT_EQ(entry.m_HighestRank, 1);
+}
+
 TEST_F(MatchFlowTest, AbandoningKeepsPickedUpGold) {
     gm.CollectGold(arena.matchData().m_PlayerCharacter->transform(), 7);
     gm.BackHome();
