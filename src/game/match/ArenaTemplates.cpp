@@ -53,10 +53,10 @@ void AddFlow(engine::GameObject& map, float y, float speed, float alpha) {
 // Deeper maps are darker and their near layer more crowded.
 void BuildMap(engine::GameObject& map, int index) {
     const float dim = 1.0f - 0.08f * static_cast<float>(index);
-    const glm::vec4 far{0.75f * dim, 0.85f * dim, 1.0f * dim, 1.0f};
+    // Half see-through, so the water's depth colour (Aquarium) shows through the far layer.
+    const glm::vec4 far{0.75f * dim, 0.85f * dim, 1.0f * dim, 0.55f};
     const glm::vec4 near{dim, dim, dim, 1.0f};
-    // The far layer is opaque and tall enough to fill every view the camera can take: its own gradient
-    // shows the depth as the camera rises and sinks.
+    // The far layer is tall enough to fill every view the camera can take, so it shows no edge.
     AddLayer(map, {"Bg_Far", 0.85f, 100.0f, -5.0f, -40, far}, 60.0f);
     AddLayer(map, {"LightShaft", 0.7f, 50.0f, 22.0f, -35, {1, 1, 1, 0.5f}, 2.5f}, 60.0f);
     AddLayer(map, {"Bg_Mid", 0.55f, 30.0f, -28.0f, -30, near}, 60.0f);
