@@ -25,6 +25,7 @@
 #include "game/characters/ShuShi.h"
 #include "game/gamedata/SkinManager.h"
 #include "game/match/Layers.h"
+#include "game/util/HexColor.h"
 #include "game/weapons/WeaponTemplates.h"
 
 namespace game {
@@ -59,9 +60,6 @@ constexpr int kSlashOrder = 30;
 
 constexpr std::array<const char*, 6> kSushiSprites{"Sushi_1", "Sushi_2", "Sushi_3", "Sushi_4", "Sushi_5", "Sushi_6"};
 
-glm::vec4 Hex(unsigned rgb) {
-    return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1.0f};
-}
 
 engine::GameObject& Child(engine::GameObject& parent, const std::string& name) {
     return engine::SceneManager::Current().CreateGameObject(name, &parent.transform);
@@ -86,8 +84,8 @@ void BuildCharacter(engine::GameObject& root, CharacterType type, const BrainHoo
     label.transform.localPosition = {0.0f, kLabelHeight, 0.0f};
     auto& text = label.AddComponent<engine::TextRenderer>("", kLabelSize);
     text.outline = kLabelOutline;
-    if (type == CharacterType::BOSS) text.color = Hex(0xFF3B3B);
-    if (type == CharacterType::PLAYERCHARACTER) text.color = Hex(0xFFE14D);
+    if (type == CharacterType::BOSS) text.color = HexColor(0xFF3B3B);
+    if (type == CharacterType::PLAYERCHARACTER) text.color = HexColor(0xFFE14D);
     character.m_FishNameText = &text;
 
     engine::GameObject& shield = Child(root, "Shield");

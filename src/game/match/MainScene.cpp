@@ -18,14 +18,9 @@
 #include "game/match/MatchRunner.h"
 #include "game/match/RandomCharacterInfor.h"
 #include "game/util/EventBus.h"
+#include "game/util/HexColor.h"
 
 namespace game {
-
-namespace {
-glm::vec4 Hex(unsigned rgb) {
-    return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1.0f};
-}
-} // namespace
 
 void BuildMainScene(const MainSceneConfig& config) {
     auto& scenes = engine::SceneManager::Current();
@@ -48,8 +43,8 @@ void BuildMainScene(const MainSceneConfig& config) {
     cameraManager.m_CameraComponent = &camera;
     auto& aquarium = cameraObject.AddComponent<Aquarium>();
     // Deep water at the bottom of the arena, shallow at the top.
-    aquarium.m_BackGroundColor = {{0.0f, Hex(0x0B1E3F)}, {0.35f, Hex(0x123B6B)}, {0.75f, Hex(0x1C6FA8)},
-                                  {1.0f, Hex(0x3FB2D6)}};
+    aquarium.m_BackGroundColor = {{0.0f, HexColor(0x0B1E3F)}, {0.35f, HexColor(0x123B6B)}, {0.75f, HexColor(0x1C6FA8)},
+                                  {1.0f, HexColor(0x3FB2D6)}};
 
     scenes.CreateGameObject("ArenaControls").AddComponent<ArenaControls>();
     scenes.CreateGameObject("MatchOverlay").AddComponent<MatchOverlay>();
