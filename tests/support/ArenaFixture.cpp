@@ -67,16 +67,16 @@ void ArenaFixture::StepSeconds(float seconds) {
     while (engine::Time::time < until) Step();
 }
 
-Character& ArenaFixture::Spawn(CharacterType type, const glm::vec3& position, FishSpec spec) {
-    if (spec.name.empty()) spec.name = "Fish " + std::to_string(++m_Spawned);
+Character& ArenaFixture::Spawn(CharacterType type, const glm::vec3& position, FishSpec fish) {
+    if (fish.name.empty()) fish.name = "Fish " + std::to_string(++m_Spawned);
     const char* name = type == CharacterType::PLAYERCHARACTER ? "Character/Player"
                        : type == CharacterType::BOSS          ? "Character/Boss"
                                                               : "Character/Bot";
     Character* c = SimplePool::Spawn<Character>(engine::Resources::Load(name), position);
     if (type == CharacterType::BOSS)
-        c->InitBoss(spec.name, "", spec.fishID, spec.level, spec.weaponID, spec.bossSize, type);
+        c->InitBoss(fish.name, "", fish.fishID, fish.level, fish.weaponID, fish.bossSize, type);
     else
-        c->Init(spec.name, "", spec.fishID, spec.level, spec.star, spec.sizeLevel, spec.weaponID, spec.weaponStar, type);
+        c->Init(fish.name, "", fish.fishID, fish.level, fish.star, fish.sizeLevel, fish.weaponID, fish.weaponStar, type);
     return *c;
 }
 

@@ -55,7 +55,7 @@ public:
     void StepSeconds(float seconds);
 
     /// Takes a character of `type` from the pool at `position` and initialises it as the roster would.
-    Character& Spawn(CharacterType type, const glm::vec3& position, FishSpec spec);
+    Character& Spawn(CharacterType type, const glm::vec3& position, FishSpec fish);
     Character& Spawn(CharacterType type, const glm::vec3& position) { return Spawn(type, position, FishSpec{}); }
 
     /// Key changes seen from the next frame on.
