@@ -14,12 +14,17 @@ void Component::SetEnabled(bool enabled) {
     m_Enabled = enabled;
     if (!m_GameObject->activeInHierarchy() || !m_Awoken) return;
     if (enabled && !m_EnabledCalled) {
-        m_EnabledCalled = true;
+        SetLive(true);
         OnEnable();
     } else if (!enabled && m_EnabledCalled) {
-        m_EnabledCalled = false;
+        SetLive(false);
         OnDisable();
     }
+}
+
+void Component::SetLive(bool live) {
+    m_EnabledCalled = live;
+    SceneManager::Current().SetLive(*this, live);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Routine.h"
@@ -54,7 +55,11 @@ private:
     friend class SceneManager;
     friend class Physics2D;
 
+    /// Records that OnEnable ran (true) or OnDisable ran (false), so the world knows whom to update.
+    void SetLive(bool live);
+
     GameObject* m_GameObject = nullptr;
+    std::uint64_t m_Sequence = 0; // creation order, for the update order
     bool m_Enabled = true;
     bool m_Awoken = false;
     bool m_Started = false;

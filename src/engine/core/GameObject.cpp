@@ -25,7 +25,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     comp->m_Awoken = true;
     comp->Awake();
     if (comp->m_Enabled && activeInHierarchy() && !m_Destroyed) {
-        comp->m_EnabledCalled = true;
+        comp->SetLive(true);
         comp->OnEnable();
     }
 }
@@ -61,7 +61,7 @@ void GameObject::Activate() {
     for (std::size_t i = 0; i < m_Components.size(); ++i) {
         Component* c = m_Components[i].get();
         if (c->m_Enabled && !c->m_EnabledCalled && activeInHierarchy()) {
-            c->m_EnabledCalled = true;
+            c->SetLive(true);
             c->OnEnable();
         }
     }
@@ -77,7 +77,7 @@ void GameObject::Deactivate() {
         Component* c = m_Components[i].get();
         routines.StopAll(c);
         if (c->m_EnabledCalled) {
-            c->m_EnabledCalled = false;
+            c->SetLive(false);
             c->OnDisable();
         }
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <spdlog/spdlog.h>
 #include <stdexcept>
 
@@ -39,6 +40,8 @@ SceneManager::~SceneManager() {
         for (auto& o : s->m_Objects)
             if (!o->IsDestroyed()) Destroy(*o);
     m_Components.clear();
+    m_Live.clear();
+    m_PendingLive.clear();
     for (auto& s : m_Scenes) s->m_Objects.clear();
     g_Current = m_Previous;
 }
@@ -67,7 +70,6 @@ void SceneManager::Destroy(GameObject& object) {
         if (c->m_Awoken) c->OnDestroy();
     }
     object.m_Life.reset();
-    m_HasHoles = true;
     m_ToFree.push_back(&object);
     const auto children = object.transform.children();
     for (Transform* child : children) Destroy(child->gameObject());
@@ -133,30 +135,61 @@ GameObject* SceneManager::FindWithTag(std::string_view tag) const {
     return nullptr;
 }
 
-static bool Runs(const Component* c) {
-    return c && c->enabled() && !c->gameObject().IsDestroyed() && c->gameObject().activeInHierarchy();
+void SceneManager::Register(Component* c) {
+    c->m_Sequence = m_NextSequence++;
+    m_Components.push_back(c);
+}
+
+void SceneManager::SetLive(Component& c, bool live) {
+    if (live) {
+        m_PendingLive.push_back({c.m_Sequence, &c});
+        return;
+    }
+    std::erase_if(m_PendingLive, [&](const LiveEntry& e) { return e.component == &c; });
+    auto it = std::lower_bound(m_Live.begin(), m_Live.end(), c.m_Sequence,
+                               [](const LiveEntry& e, std::uint64_t seq) { return e.sequence < seq; });
+    for (; it != m_Live.end() && it->sequence == c.m_Sequence; ++it)
+        if (it->component == &c) {
+            it->component = nullptr; // a pass may be walking the list: leave a hole, dropped at the next merge
+            m_HasHoles = true;
+        }
+}
+
+void SceneManager::MergePendingLive() {
+    if (m_PendingLive.empty() && !m_HasHoles) return;
+    std::sort(m_PendingLive.begin(), m_PendingLive.end(),
+              [](const LiveEntry& a, const LiveEntry& b) { return a.sequence < b.sequence; });
+    std::vector<LiveEntry> merged;
+    merged.reserve(m_Live.size() + m_PendingLive.size());
+    std::merge(m_Live.begin(), m_Live.end(), m_PendingLive.begin(), m_PendingLive.end(), std::back_inserter(merged),
+               [](const LiveEntry& a, const LiveEntry& b) { return a.sequence < b.sequence; });
+    std::erase_if(merged, [](const LiveEntry& e) { return e.component == nullptr; });
+    m_Live = std::move(merged);
+    m_PendingLive.clear();
+    m_HasHoles = false;
 }
 
 void SceneManager::RunUpdate() {
-    const std::size_t n = m_Components.size(); // components added during the pass start next frame
+    MergePendingLive(); // components that go live during the pass start next frame
+    const std::size_t n = m_Live.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = m_Components[i];
-        if (Runs(c) && !c->m_Started) {
+        Component* c = m_Live[i].component;
+        if (c && !c->m_Started) {
             c->m_Started = true;
             c->Start();
         }
     }
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = m_Components[i];
-        if (Runs(c) && c->m_Started) c->Update();
+        Component* c = m_Live[i].component;
+        if (c && c->m_Started) c->Update();
     }
 }
 
 void SceneManager::RunLateUpdate() {
-    const std::size_t n = m_Components.size();
+    const std::size_t n = m_Live.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = m_Components[i];
-        if (Runs(c) && c->m_Started) c->LateUpdate();
+        Component* c = m_Live[i].component;
+        if (c && c->m_Started) c->LateUpdate();
     }
 }
 
@@ -172,10 +205,7 @@ void SceneManager::Flush() {
         m_ToFree.clear();
         for (auto& s : m_Scenes) std::erase_if(s->m_Objects, [](auto& o) { return o->IsDestroyed(); });
         std::erase_if(m_Scenes, [&](auto& s) { return !s->m_Loaded && s->m_Objects.empty(); });
-    } else if (m_HasHoles) {
-        std::erase(m_Components, nullptr);
     }
-    m_HasHoles = false;
 
     for (auto& load : m_Loads) {
         auto& op = *load.op;

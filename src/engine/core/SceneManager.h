@@ -77,7 +77,11 @@ public:
 
 private:
     friend class GameObject;
-    void Register(Component* c) { m_Components.push_back(c); }
+    friend class Component;
+    void Register(Component* c);
+    /// A component starts or stops getting its per-frame calls.
+    void SetLive(Component& c, bool live);
+    void MergePendingLive();
     void UnloadScene(Scene& scene);
     void Activate(const std::string& name);
     // Unique over the whole run, so identities kept by pools never match an object of a later world.
@@ -86,7 +90,16 @@ private:
     std::vector<std::unique_ptr<Scene>> m_Scenes; // [0] survives loads
     Scene* m_Persistent;
     Scene* m_Active;
-    std::vector<Component*> m_Components; // creation order; nullptr where one was destroyed
+    std::vector<Component*> m_Components; // every component, in creation order
+    // The components that get per-frame calls (enabled, on active objects), in creation order. Those that
+    // go live during a pass wait in m_PendingLive, so a pass never sees the list move under it.
+    struct LiveEntry {
+        std::uint64_t sequence;
+        Component* component; // nullptr once it stopped being live
+    };
+    std::vector<LiveEntry> m_Live;
+    std::vector<LiveEntry> m_PendingLive;
+    std::uint64_t m_NextSequence = 1;
     bool m_HasHoles = false;
     RoutineScheduler m_Routines;
     std::map<std::string, SceneBuilder> m_Builders;
