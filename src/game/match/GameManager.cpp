@@ -103,18 +103,8 @@ void GameManager::CollectGold(engine::Transform& goldTrans, int value) {
 
 void GameManager::SpawnSlashFx(const glm::vec3& pos) { SimplePool::Spawn(m_SlashFx, pos); }
 
-void GameManager::BlowUpItem(int count, const glm::vec3& start, const glm::vec3& to, const std::string& sprite) {
-    // Reward flyers come with the screens; until their template exists there is nothing to burst.
-    if (!m_Flyer) return;
-    auto& random = engine::Random::Default();
-    for (int i = 0; i < count; ++i) {
-        engine::GameObject* flyer = SimplePool::Spawn(m_Flyer, start);
-        if (!flyer) return;
-        const glm::vec3 burst = start + glm::vec3(random.RangeFloat(-200, 200), random.RangeFloat(-200, 200), 0);
-        (void)burst;
-        (void)to;
-        (void)sprite;
-    }
+void GameManager::BlowUpItem(int, const glm::vec3&, const glm::vec3&, const std::string&) {
+    // Reward icons burst and fly once the flyer (UIFlyer) exists; until then a claim shows no burst.
 }
 
 } // namespace game

@@ -50,7 +50,6 @@ public:
     float m_MinX = -60, m_MaxX = 60, m_MinY = -35, m_MaxY = 35;
     const engine::Template* m_Star = nullptr;
     const engine::Template* m_SlashFx = nullptr;
-    const engine::Template* m_Flyer = nullptr;
     std::vector<engine::Ref<engine::GameObject>> m_ItemInmatch;
     int m_GoldInGame = 0;
 
