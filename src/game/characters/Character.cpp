@@ -7,10 +7,12 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/platform/Random.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/ui/Joystick.h"
 #include "game/bots/BotController.h"
 #include "game/characters/CharacterMovement.h"
 #include "game/characters/Fish.h"
@@ -18,6 +20,7 @@
 #include "game/characters/ShuShi.h"
 #include "game/gamedata/GameData.h"
 #include "game/gamedata/SkinManager.h"
+#include "game/match/ArenaControls.h"
 #include "game/match/CameraManager.h"
 #include "game/match/GameManager.h"
 #include "game/match/MatchData.h"
@@ -376,8 +379,11 @@ void Character::Reborn(bool isSkill) {
     ActiveInputMove(true);
 }
 
-void Character::ActiveInputMove(bool /*active*/) {
-    // The HUD shows or hides its joystick area for the player here once it exists.
+void Character::ActiveInputMove(bool active) {
+    // The arena's on-screen controls stand in for the HUD's joystick area.
+    if (!IsPlayerCharacter()) return;
+    if (auto* controls = engine::SceneManager::Current().FindObjectOfType<ArenaControls>())
+        controls->joystick().SetActive(active);
 }
 
 void Character::ActiveIndicator(bool active) {
