@@ -2,6 +2,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "game/util/MiniPool.h"
 #include "game/util/SimplePool.h"
 
 using namespace engine;
@@ -57,6 +58,28 @@ TEST_F(SimplePoolTest, ForeignObjectIsDestroyedAndMissingTemplateMakesNothing) {
     SimplePool::Despawn(&stray);
     EXPECT_FALSE(ref);
     EXPECT_EQ(SimplePool::Spawn(nullptr), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+struct Row : engine::Component {};
+
+TEST(MiniPoolTest, GrowsUnderItsParentAndNeverShrinks) {
+    SceneManager scenes;
+    const Template* row = Resources::Register("Row", [](GameObject& go) {
+        go.AddComponent<Row>();
+        go.transform.localScale = glm::vec3(3.0f);
+    });
+    GameObject& list = scenes.CreateGameObject("List");
+    game::MiniPool<Row> pool(row, &list.transform);
+    pool.Init(3);
+    pool.Init(2);
+    ASSERT_EQ(pool.size(), 3u);
+    EXPECT_EQ(list.transform.childCount(), 3u);
+    EXPECT_EQ(pool[2]->transform().localScale, glm::vec3(1.0f));
+    Resources::Clear();
 }
 
 } // namespace
