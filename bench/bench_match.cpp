@@ -25,7 +25,9 @@ std::unique_ptr<engine::Engine> MakeWorld(int matches) {
     game::SimplePool::Clear();
     engine::Sprites::SetRoot(FINBLADE_BENCH_DATA_DIR "/assets");
     auto engine = std::make_unique<engine::Engine>(engine::EngineOptions{.headless = true});
-    game::BuildMainScene({.dataDir = FINBLADE_BENCH_DATA_DIR "/data", .autoplay = true, .matches = matches,
+    game::BuildMainScene({.dataDir = FINBLADE_BENCH_DATA_DIR "/data",
+                          .autoplay = true,
+                          .matches = matches,
                           .pauseBetweenMatches = 0.0f});
     return engine;
 }

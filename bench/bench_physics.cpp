@@ -75,7 +75,8 @@ void BM_PhysicsFrame(benchmark::State& state) {
         state.ResumeTiming();
         arena.physics.Step();
     }
-    state.counters["enters/frame"] = benchmark::Counter(static_cast<double>(arena.enters) / static_cast<double>(state.iterations()));
+    state.counters["enters/frame"] =
+        benchmark::Counter(static_cast<double>(arena.enters) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_PhysicsFrame)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -61,8 +61,8 @@ void TimeEachWrite(benchmark::State& state, Write write) {
     state.counters["p99_us"] = at(0.99);
     state.counters["p99.9_us"] = at(0.999);
     state.counters["max_us"] = micros.back();
-    state.counters["over_1ms"] = static_cast<double>(
-        micros.end() - std::upper_bound(micros.begin(), micros.end(), 1000.0));
+    state.counters["over_1ms"] =
+        static_cast<double>(micros.end() - std::upper_bound(micros.begin(), micros.end(), 1000.0));
 }
 
 void BM_PreferenceSetInt(benchmark::State& state) {

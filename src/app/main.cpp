@@ -43,7 +43,9 @@ struct Options {
     int matches = 0;
 };
 
-bool HasGameData(const fs::path& root) { return fs::exists(root / "data" / "fish.json") && fs::is_directory(root / "assets"); }
+bool HasGameData(const fs::path& root) {
+    return fs::exists(root / "data" / "fish.json") && fs::is_directory(root / "assets");
+}
 
 // The folder holding data/ and assets/: beside the executable, above it (a build folder inside the
 // source tree), or the source tree the game was built from.
@@ -74,7 +76,8 @@ int main(int argc, char** argv) {
     app.add_option("--seed", o.seed, "Seed of the random source (the same seed plays the same game headless)");
     app.add_option("--seconds", o.seconds, "Quit after this many seconds (game time headless, real time in a window)")
         ->check(CLI::NonNegativeNumber);
-    app.add_option("--fixed-dt", o.fixedDt, "Frame time of a headless run, in seconds")->check(CLI::Range(0.0001, 0.334));
+    app.add_option("--fixed-dt", o.fixedDt, "Frame time of a headless run, in seconds")
+        ->check(CLI::Range(0.0001, 0.334));
     app.add_option("--profile-dir", o.profileDir, "Folder of the player's saved preferences");
     app.add_option("--data-dir", o.dataDir, "Folder holding the game's data/ and assets/");
     app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame on exit");
@@ -106,7 +109,8 @@ int main(int argc, char** argv) {
         engineOptions.fixedDt = o.fixedDt;
         engineOptions.offscreenRenderer = o.headless && !o.screenshot.empty();
         engine::Engine engine(engineOptions);
-        if (!o.script.empty()) engine.SetScript(std::make_unique<engine::ScriptedInput>(engine::ScriptedInput::Load(o.script)));
+        if (!o.script.empty())
+            engine.SetScript(std::make_unique<engine::ScriptedInput>(engine::ScriptedInput::Load(o.script)));
 
         game::MainSceneConfig scene;
         scene.dataDir = dataDir;

@@ -76,7 +76,8 @@ Character& ArenaFixture::Spawn(CharacterType type, const glm::vec3& position, Fi
     if (type == CharacterType::BOSS)
         c->InitBoss(fish.name, "", fish.fishID, fish.level, fish.weaponID, fish.bossSize, type);
     else
-        c->Init(fish.name, "", fish.fishID, fish.level, fish.star, fish.sizeLevel, fish.weaponID, fish.weaponStar, type);
+        c->Init(fish.name, "", fish.fishID, fish.level, fish.star, fish.sizeLevel, fish.weaponID, fish.weaponStar,
+                type);
     return *c;
 }
 

@@ -32,7 +32,7 @@ public:
 
     /// What a spawned fish is: its looks and strength. A boss uses fishID, level, weaponID and bossSize.
     struct FishSpec {
-        std::string name{};  ///< empty: "Fish <n>"
+        std::string name{}; ///< empty: "Fish <n>"
         int fishID = 1, level = 1, star = 1, sizeLevel = 1, weaponID = 1, weaponStar = 1;
         float bossSize = 0.0f;
     };

@@ -15,9 +15,7 @@ Audio* g_Current = nullptr;
 
 float Clamp01(float volume) { return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
 
-int MixerVolume(float volume, bool muted) {
-    return muted ? 0 : static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
-}
+int MixerVolume(float volume, bool muted) { return muted ? 0 : static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 } // namespace
 
 Audio::Audio() : m_Previous(g_Current) {

@@ -18,8 +18,8 @@ class Renderer;
 class Window;
 
 struct EngineOptions {
-    bool headless = false;          ///< no window, no audio device; fixed frame time
-    float fixedDt = 1.0f / 60.0f;   ///< headless frame time
+    bool headless = false;        ///< no window, no audio device; fixed frame time
+    float fixedDt = 1.0f / 60.0f; ///< headless frame time
     glm::ivec2 windowSize{1280, 720};
     std::string title = "Finblade";
     bool offscreenRenderer = false; ///< headless: keep an off-screen renderer (for a screenshot)

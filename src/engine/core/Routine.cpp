@@ -77,10 +77,14 @@ bool RoutineScheduler::Ready(const Entry& e, bool endOfFrame) const {
     const auto& p = e.handle.promise();
     if (endOfFrame) return p.wait == Routine::Wait::EndOfFrame;
     switch (p.wait) {
-    case Routine::Wait::Seconds: return Time::time >= p.until;
-    case Routine::Wait::NextFrame: return Time::frameCount > p.frame;
-    case Routine::Wait::Until: return !p.condition || p.condition();
-    default: return false;
+    case Routine::Wait::Seconds:
+        return Time::time >= p.until;
+    case Routine::Wait::NextFrame:
+        return Time::frameCount > p.frame;
+    case Routine::Wait::Until:
+        return !p.condition || p.condition();
+    default:
+        return false;
     }
 }
 

@@ -8,10 +8,14 @@
 namespace engine {
 
 /// Waits, for use with co_await inside a Routine.
-struct WaitSeconds { float seconds; };            ///< game time; resumes in the first frame at or past it
-struct NextFrame {};                               ///< resumes in the next frame's routine pass
-struct EndOfFrame {};                              ///< resumes after this frame's rendering
-struct WaitUntil { std::function<bool()> condition; }; ///< checked once per frame, resumes when true
+struct WaitSeconds {
+    float seconds;
+};                    ///< game time; resumes in the first frame at or past it
+struct NextFrame {};  ///< resumes in the next frame's routine pass
+struct EndOfFrame {}; ///< resumes after this frame's rendering
+struct WaitUntil {
+    std::function<bool()> condition;
+}; ///< checked once per frame, resumes when true
 
 /// A routine: a coroutine that waits and resumes over frames. Start it with Component::StartRoutine.
 class Routine {

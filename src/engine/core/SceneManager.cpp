@@ -92,7 +92,9 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
     }
 }
 
-void SceneManager::RegisterScene(const std::string& name, SceneBuilder builder) { m_Builders[name] = std::move(builder); }
+void SceneManager::RegisterScene(const std::string& name, SceneBuilder builder) {
+    m_Builders[name] = std::move(builder);
+}
 
 void SceneManager::UnloadScene(Scene& scene) {
     scene.m_Loaded = false;

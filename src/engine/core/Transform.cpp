@@ -44,17 +44,13 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
     return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
 }
 
-glm::vec3 Transform::position() const {
-    return m_Parent ? m_Parent->TransformPoint(localPosition) : localPosition;
-}
+glm::vec3 Transform::position() const { return m_Parent ? m_Parent->TransformPoint(localPosition) : localPosition; }
 
 void Transform::SetPosition(const glm::vec3& world) {
     localPosition = m_Parent ? glm::vec3(glm::inverse(m_Parent->localToWorld()) * glm::vec4(world, 1.0f)) : world;
 }
 
-glm::quat Transform::rotation() const {
-    return m_Parent ? m_Parent->rotation() * localRotation : localRotation;
-}
+glm::quat Transform::rotation() const { return m_Parent ? m_Parent->rotation() * localRotation : localRotation; }
 
 void Transform::SetRotation(const glm::quat& world) {
     localRotation = m_Parent ? glm::inverse(m_Parent->rotation()) * world : world;
@@ -63,9 +59,7 @@ void Transform::SetRotation(const glm::quat& world) {
 glm::vec3 Transform::eulerAngles() const { return ToEuler(rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(FromEuler(degrees)); }
 
-glm::vec3 Transform::lossyScale() const {
-    return m_Parent ? m_Parent->lossyScale() * localScale : localScale;
-}
+glm::vec3 Transform::lossyScale() const { return m_Parent ? m_Parent->lossyScale() * localScale : localScale; }
 
 glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
 glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }

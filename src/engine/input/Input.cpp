@@ -12,18 +12,30 @@ constexpr int kMouseId = 0;
 
 SDL_Scancode ToScancode(Key key) {
     switch (key) {
-    case Key::Left: return SDL_SCANCODE_LEFT;
-    case Key::Right: return SDL_SCANCODE_RIGHT;
-    case Key::Up: return SDL_SCANCODE_UP;
-    case Key::Down: return SDL_SCANCODE_DOWN;
-    case Key::W: return SDL_SCANCODE_W;
-    case Key::A: return SDL_SCANCODE_A;
-    case Key::S: return SDL_SCANCODE_S;
-    case Key::D: return SDL_SCANCODE_D;
-    case Key::Space: return SDL_SCANCODE_SPACE;
-    case Key::Escape: return SDL_SCANCODE_ESCAPE;
-    case Key::C: return SDL_SCANCODE_C;
-    case Key::K: return SDL_SCANCODE_K;
+    case Key::Left:
+        return SDL_SCANCODE_LEFT;
+    case Key::Right:
+        return SDL_SCANCODE_RIGHT;
+    case Key::Up:
+        return SDL_SCANCODE_UP;
+    case Key::Down:
+        return SDL_SCANCODE_DOWN;
+    case Key::W:
+        return SDL_SCANCODE_W;
+    case Key::A:
+        return SDL_SCANCODE_A;
+    case Key::S:
+        return SDL_SCANCODE_S;
+    case Key::D:
+        return SDL_SCANCODE_D;
+    case Key::Space:
+        return SDL_SCANCODE_SPACE;
+    case Key::Escape:
+        return SDL_SCANCODE_ESCAPE;
+    case Key::C:
+        return SDL_SCANCODE_C;
+    case Key::K:
+        return SDL_SCANCODE_K;
     }
     return SDL_SCANCODE_UNKNOWN;
 }

@@ -24,8 +24,8 @@ enum class PointerPhase {
 struct Pointer {
     int id = 0; ///< 0 is the mouse; a finger takes the smallest id from 1 not in use and keeps it until lifted
     PointerPhase phase = PointerPhase::Began;
-    bool pressedThisFrame = false;  ///< went down this frame (also when it was lifted again in the same frame)
-    bool releasedThisFrame = false; ///< was lifted this frame (also when it went down again in the same frame)
+    bool pressedThisFrame = false;      ///< went down this frame (also when it was lifted again in the same frame)
+    bool releasedThisFrame = false;     ///< was lifted this frame (also when it went down again in the same frame)
     glm::vec2 position{0.0f};           ///< logical coordinates: the window position through the pointer transform
     glm::vec2 windowPosition{0.0f};     ///< window coordinates, origin top-left, y down
     glm::vec2 normalizedPosition{0.0f}; ///< window position / window size, 0..1; 0 while the size is unknown
@@ -82,7 +82,7 @@ public:
     static glm::vec2 GetPointerPosition(int id = 0); ///< logical; (0, 0) when the pointer is absent
 
     // The app's lifecycle.
-    static bool QuitRequested(); ///< the window was closed or the system ends the app; stays set
+    static bool QuitRequested();  ///< the window was closed or the system ends the app; stays set
     static bool IsInBackground(); ///< in the background or minimised
     static bool HasFocus();
     /// In the background, minimised or without focus: the game must not advance.

@@ -84,8 +84,7 @@ ScriptedInput ScriptedInput::Parse(std::string_view text, std::string_view sourc
     }
     if (!doc.is_array()) throw ScriptError(std::string(source) + ": the script must be a JSON array of entries");
     std::vector<Action> actions;
-    for (std::size_t i = 0; i < doc.size(); ++i)
-        actions.push_back(ReadEntry(doc[i], static_cast<int>(i + 1), source));
+    for (std::size_t i = 0; i < doc.size(); ++i) actions.push_back(ReadEntry(doc[i], static_cast<int>(i + 1), source));
     return ScriptedInput(std::string(source), std::move(actions));
 }
 
@@ -159,7 +158,8 @@ void ScriptedInput::CheckOverlaps() const {
         const Action& before = *it->second;
         if (a.time <= before.time + before.length) {
             const std::string what = !isPointer ? "key" : a.finger ? "finger " + std::to_string(a.finger) : "mouse";
-            Fail(m_Source, a.entry, "starts before entry " + std::to_string(before.entry) + " has let go of the " + what);
+            Fail(m_Source, a.entry,
+                 "starts before entry " + std::to_string(before.entry) + " has let go of the " + what);
         }
         it->second = &a;
     }

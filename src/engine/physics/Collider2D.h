@@ -21,7 +21,7 @@ class Collider2D : public Component {
 public:
     ~Collider2D() override;
 
-    bool isTrigger = true; ///< a pair reports only if one of the two is a trigger
+    bool isTrigger = true;  ///< a pair reports only if one of the two is a trigger
     glm::vec2 offset{0.0f}; ///< the shape's centre in the object's local space
 
     /// Whether the world point lies inside the shape, at the object's current transform.
@@ -50,7 +50,7 @@ private:
     friend class Physics2D;
     static constexpr std::size_t kUnregistered = static_cast<std::size_t>(-1);
 
-    std::uint64_t m_Serial;  // creation order, which orders trigger deliveries
+    std::uint64_t m_Serial;      // creation order, which orders trigger deliveries
     std::uint32_t m_Enables = 0; // counts registrations, so a delivery never reaches a later enabling
     Physics2D* m_Physics = nullptr;
     b2Body* m_Body = nullptr;
@@ -59,7 +59,7 @@ private:
     // What the body was last synced to.
     bool m_Synced = false;
     glm::vec2 m_AxisX{0.0f}, m_AxisY{0.0f}, m_Origin{0.0f}; // world matrix columns, projected on the plane
-    glm::vec3 m_Shape{0.0f}; // body-space linear map: x scale, shear, y scale
+    glm::vec3 m_Shape{0.0f};                                // body-space linear map: x scale, shear, y scale
     int m_Layer = 0;
     bool m_Trigger = true;
     std::uint32_t m_FilterVersion = 0;

@@ -19,8 +19,8 @@ Physics2D* g_Current = nullptr;
 // updates contacts and skips the solver, which would cost a third of the frame and move nothing.
 constexpr float kStepSeconds = 0.0f;
 // Debian's Box2D keeps its assertions, so an outline it would reject must never reach it.
-constexpr float kWeld = 0.005f;     // corners closer than this merge (twice Box2D's own welding distance)
-constexpr float kMinArea = 1e-5f;   // outlines (and hull pieces) thinner than this touch nothing
+constexpr float kWeld = 0.005f;   // corners closer than this merge (twice Box2D's own welding distance)
+constexpr float kMinArea = 1e-5f; // outlines (and hull pieces) thinner than this touch nothing
 constexpr float kMinRadius = 1e-4f;
 constexpr float kShapeTolerance = 1e-4f; // relative change of the world scale that rebuilds a shape
 
@@ -93,7 +93,9 @@ bool Differs(const glm::vec3& a, const glm::vec3& b) {
 class Physics2D::Callbacks : public b2ContactListener, public b2ContactFilter {
 public:
     explicit Callbacks(Physics2D& physics) : m_Physics(physics) {}
-    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override { return m_Physics.Collides(*ColliderOf(a), *ColliderOf(b)); }
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        return m_Physics.Collides(*ColliderOf(a), *ColliderOf(b));
+    }
     void BeginContact(b2Contact* c) override { m_Physics.BeginTouch(c->GetFixtureA(), c->GetFixtureB()); }
     void EndContact(b2Contact* c) override { m_Physics.EndTouch(c->GetFixtureA(), c->GetFixtureB()); }
 
@@ -401,7 +403,8 @@ RaycastHit2D Physics2D::Raycast(glm::vec2 origin, glm::vec2 direction, float len
         Collider2D* best = nullptr;
         bool ReportFixture(b2Fixture* f) override {
             Collider2D* c = ColliderOf(f);
-            if ((LayerBit(c->m_Layer) & mask) && f->TestPoint(point) && (!best || c->m_Serial < best->m_Serial)) best = c;
+            if ((LayerBit(c->m_Layer) & mask) && f->TestPoint(point) && (!best || c->m_Serial < best->m_Serial))
+                best = c;
             return true;
         }
     } inside;

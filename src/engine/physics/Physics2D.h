@@ -60,12 +60,14 @@ public:
 
     /// Every enabled collider on `layerMask`'s layers that overlaps the circle, earliest-created first.
     /// Reads the objects' current transforms.
-    static std::vector<Collider2D*> OverlapCircleAll(glm::vec2 centre, float radius, std::uint32_t layerMask = kAllLayers);
+    static std::vector<Collider2D*> OverlapCircleAll(glm::vec2 centre, float radius,
+                                                     std::uint32_t layerMask = kAllLayers);
     /// The earliest-created such collider, or nullptr.
     static Collider2D* OverlapCircle(glm::vec2 centre, float radius, std::uint32_t layerMask = kAllLayers);
     /// The nearest collider on `layerMask`'s layers along `direction` (need not be unit) within `length`.
     /// A collider that contains the origin is hit at distance 0 with the normal facing back along the ray.
-    static RaycastHit2D Raycast(glm::vec2 origin, glm::vec2 direction, float length, std::uint32_t layerMask = kAllLayers);
+    static RaycastHit2D Raycast(glm::vec2 origin, glm::vec2 direction, float length,
+                                std::uint32_t layerMask = kAllLayers);
 
 private:
     friend class Collider2D;
@@ -80,8 +82,8 @@ private:
     struct Touch {
         Collider2D* first = nullptr; // the earlier-created
         Collider2D* second = nullptr;
-        int count = 0;     // touching fixture pairs
-        int before = 0;    // count when the step began
+        int count = 0;  // touching fixture pairs
+        int before = 0; // count when the step began
         bool changed = false;
     };
     using PairKey = std::pair<std::uint64_t, std::uint64_t>; // creation serials, earlier first

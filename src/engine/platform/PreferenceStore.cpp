@@ -155,8 +155,8 @@ std::optional<std::string> PreferenceStore::Connect(const std::string& name, boo
         Close();
         return std::optional<std::string>{std::move(reason)};
     };
-    int result = sqlite3_open_v2(name.c_str(), &m_Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                 nullptr);
+    int result =
+        sqlite3_open_v2(name.c_str(), &m_Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (result != SQLITE_OK) {
         // A file we may not even read is as useless as a damaged one, and moving it aside lets us go on saving.
         std::error_code error;
@@ -292,8 +292,7 @@ bool PreferenceStore::Write(sqlite3_stmt* statement, std::string_view key) {
         // SQLite refuses a second copier at once, so wait until the background one has finished.
         const auto pause = m_Checkpointer->Pause();
         Checkpoint();
-    }
-    else if (m_LogPages >= kCheckpointPages)
+    } else if (m_LogPages >= kCheckpointPages)
         m_Checkpointer->Request();
     m_LogPages = 0;
     return true;

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <glm/gtc/matrix_transform.hpp>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <spdlog/spdlog.h>
 #include <stdexcept>
 
@@ -146,8 +146,8 @@ glm::mat4 WorldToScreen(const Camera& camera, glm::vec2 screen) {
     toScreen[0][0] = ppu;
     toScreen[1][1] = -ppu;
     toScreen[3] = glm::vec4(screen.x / 2.0f, screen.y / 2.0f, 0.0f, 1.0f);
-    const glm::mat4 cameraToWorld = glm::translate(glm::mat4(1.0f), camera.transform().position()) *
-                                    glm::mat4_cast(camera.transform().rotation());
+    const glm::mat4 cameraToWorld =
+        glm::translate(glm::mat4(1.0f), camera.transform().position()) * glm::mat4_cast(camera.transform().rotation());
     return toScreen * glm::inverse(cameraToWorld);
 }
 
@@ -164,8 +164,9 @@ bool OffScreen(glm::vec2 origin, glm::vec2 axisU, glm::vec2 axisV, glm::vec2 scr
 
 void Renderer::DrawSprites(const SceneManager& world, const Camera& camera) {
     auto sprites = LiveComponents<SpriteRenderer>::Active(world);
-    std::stable_sort(sprites.begin(), sprites.end(),
-                     [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(sprites.begin(), sprites.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
     const glm::vec2 screen = OutputSize();
     const glm::mat4 view = WorldToScreen(camera, screen);
     for (const SpriteRenderer* s : sprites) {
@@ -325,7 +326,8 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& path) {
     }
     const glm::ivec2 size = OutputSize();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
-    bool ok = shot && SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    bool ok =
+        shot && SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
     ok = ok && IMG_SavePNG(shot, path.string().c_str()) == 0;
     if (!ok) spdlog::warn("Screenshot {} not written: {}", path.string(), SDL_GetError());
     if (shot) SDL_FreeSurface(shot);

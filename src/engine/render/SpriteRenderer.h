@@ -19,11 +19,11 @@ public:
     explicit SpriteRenderer(std::string sprite = {}, float size = 1.0f);
     ~SpriteRenderer() override;
 
-    std::string sprite;      ///< name of the SVG under assets/sprites, without extension
-    float size = 1.0f;       ///< height in world units
-    glm::vec4 color{1.0f};   ///< tint and alpha, 0..1
-    bool flipX = false;      ///< mirror left-right, about the sprite's centre
-    bool flipY = false;      ///< mirror top-bottom
+    std::string sprite;    ///< name of the SVG under assets/sprites, without extension
+    float size = 1.0f;     ///< height in world units
+    glm::vec4 color{1.0f}; ///< tint and alpha, 0..1
+    bool flipX = false;    ///< mirror left-right, about the sprite's centre
+    bool flipY = false;    ///< mirror top-bottom
     int sortingOrder = 0;
     /// Texture offset in widths and heights of the sprite, as a material's texture offset: the picture
     /// wraps round, so a growing x scrolls it left endlessly (water flow). Positive y scrolls it down.

@@ -12,7 +12,11 @@ namespace {
 bool Covers(TTF_Font* face, const std::string& text) {
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
         if (length == 0 || i + length > text.size()) return false;
         Uint32 code = length == 1 ? lead : lead & (0x7F >> length);
         for (int k = 1; k < length; ++k) {
@@ -29,8 +33,10 @@ bool Covers(TTF_Font* face, const std::string& text) {
 
 const char* TextCache::FontFile(Font font) {
     switch (font) {
-    case Font::Title: return "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
-    case Font::Body: return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    case Font::Title:
+        return "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
+    case Font::Body:
+        return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     }
     return "";
 }

@@ -27,13 +27,22 @@ Window::~Window() {
 void Window::HandleEvent(const SDL_Event& event) {
     if (event.type != SDL_WINDOWEVENT || event.window.windowID != SDL_GetWindowID(m_Window)) return;
     switch (event.window.event) {
-    case SDL_WINDOWEVENT_MINIMIZED: m_Minimized = true; break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        m_Minimized = true;
+        break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: m_Minimized = false; break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: m_Focused = true; break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: m_Focused = false; break;
-    default: break;
+    case SDL_WINDOWEVENT_SHOWN:
+        m_Minimized = false;
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        m_Focused = true;
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        m_Focused = false;
+        break;
+    default:
+        break;
     }
 }
 

@@ -9,8 +9,7 @@ namespace {
 
 // Written so that k = 0 gives `from` and k = 1 gives `to` bit for bit.
 template <typename T>
-T Mix(const T& from, const T& to, float k)
-{
+T Mix(const T& from, const T& to, float k) {
     return from * (1.0f - k) + to * k;
 }
 
@@ -18,8 +17,7 @@ T Mix(const T& from, const T& to, float k)
 
 Motion::Motion(Starter start) : m_Start(std::move(start)) {}
 
-Motion Motion::Float(std::function<float()> get, std::function<void(float)> set, float end)
-{
+Motion Motion::Float(std::function<float()> get, std::function<void(float)> set, float end) {
     return Motion([get = std::move(get), set = std::move(set), end](bool relative) -> Applier {
         const float from = get();
         const float to = relative ? from + end : end;
@@ -27,8 +25,7 @@ Motion Motion::Float(std::function<float()> get, std::function<void(float)> set,
     });
 }
 
-Motion Motion::Vector(std::function<glm::vec3()> get, std::function<void(glm::vec3)> set, glm::vec3 end)
-{
+Motion Motion::Vector(std::function<glm::vec3()> get, std::function<void(glm::vec3)> set, glm::vec3 end) {
     return Motion([get = std::move(get), set = std::move(set), end](bool relative) -> Applier {
         const glm::vec3 from = get();
         const glm::vec3 to = relative ? from + end : end;
@@ -36,8 +33,7 @@ Motion Motion::Vector(std::function<glm::vec3()> get, std::function<void(glm::ve
     });
 }
 
-Motion Motion::Rotation(std::function<float()> get, std::function<void(float)> set, float endDegrees)
-{
+Motion Motion::Rotation(std::function<float()> get, std::function<void(float)> set, float endDegrees) {
     return Motion([get = std::move(get), set = std::move(set), endDegrees](bool relative) -> Applier {
         const float from = get();
         const float to = relative ? from + endDegrees : endDegrees;
@@ -46,8 +42,7 @@ Motion Motion::Rotation(std::function<float()> get, std::function<void(float)> s
     });
 }
 
-Motion Motion::Alpha(std::function<float()> get, std::function<void(float)> set, float end)
-{
+Motion Motion::Alpha(std::function<float()> get, std::function<void(float)> set, float end) {
     return Motion([get = std::move(get), set = std::move(set), end](bool relative) -> Applier {
         const float from = get();
         const float to = relative ? from + end : end;
@@ -55,15 +50,11 @@ Motion Motion::Alpha(std::function<float()> get, std::function<void(float)> set,
     });
 }
 
-Motion Motion::Relative() &&
-{
+Motion Motion::Relative() && {
     m_Relative = true;
     return std::move(*this);
 }
 
-Motion::Applier Motion::Begin() const
-{
-    return m_Start(m_Relative);
-}
+Motion::Applier Motion::Begin() const { return m_Start(m_Relative); }
 
 } // namespace engine

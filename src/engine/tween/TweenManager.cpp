@@ -19,8 +19,7 @@ struct TweenManager::Entry {
         Ease ease = kDefaultEase;
         bool begun = false;
 
-        void Set(float local)
-        {
+        void Set(float local) {
             if (!begun) {
                 begun = true;
                 if (motion) {
@@ -48,16 +47,14 @@ struct TweenManager::Entry {
     bool Forever() const { return options.loops < 0; }
     bool Yoyo() const { return options.loopType == LoopType::Yoyo; }
 
-    void StartPass(bool isBackward)
-    {
+    void StartPass(bool isBackward) {
         backward = isBackward;
         cursor = isBackward ? tracks.size() : 0;
     }
 
     // Sets the values for `elapsed` seconds into the current pass. Tracks passed over set their exact ends on
     // the way, so a long frame never skips a step.
-    void Seek()
-    {
+    void Seek() {
         const float pos = backward ? duration - elapsed : elapsed; // on the sequence's own time line
         if (!backward) {
             while (!done && cursor < tracks.size()) {
@@ -85,8 +82,7 @@ struct TweenManager::Entry {
     }
 
     // Sets the exact values of the end of the current pass (the start values for a backward pass).
-    void RunToPassEnd()
-    {
+    void RunToPassEnd() {
         while (!done && (backward ? cursor > 0 : cursor < tracks.size())) {
             Track& track = backward ? tracks[--cursor] : tracks[cursor++];
             track.Set(backward ? 0.0f : 1.0f);
@@ -95,8 +91,7 @@ struct TweenManager::Entry {
 
     // Ends the current pass, then, if the last pass to end runs the other way, that one too. A backward pass
     // so always follows a forward one, which has started every motion in order.
-    void RunPassEndsTo(bool lastBackward)
-    {
+    void RunPassEndsTo(bool lastBackward) {
         RunToPassEnd();
         if (!done && lastBackward != backward) {
             StartPass(lastBackward);
@@ -106,8 +101,7 @@ struct TweenManager::Entry {
 
     // Direction of the pass a completion ends: the last one (yoyo passes alternate, starting forward), or the
     // current one for a tween that loops forever.
-    bool FinalPassBackward() const
-    {
+    bool FinalPassBackward() const {
         if (Forever()) {
             return backward;
         }
@@ -122,28 +116,24 @@ TweenManager* g_Current = nullptr;
 TweenManager::TweenManager() : m_Previous(g_Current) { g_Current = this; }
 TweenManager::~TweenManager() { g_Current = m_Previous; }
 
-TweenManager& TweenManager::Current()
-{
+TweenManager& TweenManager::Current() {
     if (!g_Current) throw std::logic_error("no TweenManager exists");
     return *g_Current;
 }
 
 bool TweenManager::HasCurrent() { return g_Current != nullptr; }
 
-Tween TweenManager::Play(Motion motion, float duration, TweenOptions options)
-{
+Tween TweenManager::Play(Motion motion, float duration, TweenOptions options) {
     TweenSequence single;
     single.Append(std::move(motion), duration, options.ease);
     return Start(std::move(single), std::move(options));
 }
 
-Tween TweenManager::Play(TweenSequence sequence, TweenOptions options)
-{
+Tween TweenManager::Play(TweenSequence sequence, TweenOptions options) {
     return Start(std::move(sequence), std::move(options));
 }
 
-Tween TweenManager::Start(TweenSequence sequence, TweenOptions options)
-{
+Tween TweenManager::Start(TweenSequence sequence, TweenOptions options) {
     auto entry = std::make_unique<Entry>();
     entry->id = ++m_LastId;
     for (const TweenSequence::Step& step : sequence.Steps()) {
@@ -161,8 +151,7 @@ Tween TweenManager::Start(TweenSequence sequence, TweenOptions options)
     return Tween{m_LastId};
 }
 
-void TweenManager::Step(float dt)
-{
+void TweenManager::Step(float dt) {
     if (m_Stepping) {
         return;
     }
@@ -221,8 +210,7 @@ void TweenManager::Step(float dt)
     m_Stepping = false;
 }
 
-TweenManager::Entry* TweenManager::Find(Tween tween) const
-{
+TweenManager::Entry* TweenManager::Find(Tween tween) const {
     // Ids grow in the order entries are appended, and removal keeps the order.
     const auto it = std::lower_bound(m_Entries.begin(), m_Entries.end(), tween.id,
                                      [](const std::unique_ptr<Entry>& e, std::uint64_t id) { return e->id < id; });
@@ -232,8 +220,7 @@ TweenManager::Entry* TweenManager::Find(Tween tween) const
     return it->get();
 }
 
-void TweenManager::Finish(Entry& entry, bool complete)
-{
+void TweenManager::Finish(Entry& entry, bool complete) {
     entry.done = true;
     if (complete) {
         // Moved out, so the action may start or kill tweens freely while it runs.
@@ -244,8 +231,7 @@ void TweenManager::Finish(Entry& entry, bool complete)
     }
 }
 
-bool TweenManager::Kill(Tween tween, bool complete)
-{
+bool TweenManager::Kill(Tween tween, bool complete) {
     Entry* entry = Find(tween);
     if (entry == nullptr) {
         return false;
@@ -264,8 +250,7 @@ bool TweenManager::Kill(Tween tween, bool complete)
     return true;
 }
 
-std::size_t TweenManager::KillTarget(const void* target, bool complete)
-{
+std::size_t TweenManager::KillTarget(const void* target, bool complete) {
     if (target == nullptr) {
         return 0;
     }
@@ -283,15 +268,11 @@ std::size_t TweenManager::KillTarget(const void* target, bool complete)
     return killed;
 }
 
-bool TweenManager::IsActive(Tween tween) const
-{
-    return Find(tween) != nullptr;
-}
+bool TweenManager::IsActive(Tween tween) const { return Find(tween) != nullptr; }
 
-std::size_t TweenManager::ActiveCount() const
-{
-    return std::size_t(std::count_if(m_Entries.begin(), m_Entries.end(),
-                                     [](const std::unique_ptr<Entry>& e) { return !e->done; }));
+std::size_t TweenManager::ActiveCount() const {
+    return std::size_t(
+        std::count_if(m_Entries.begin(), m_Entries.end(), [](const std::unique_ptr<Entry>& e) { return !e->done; }));
 }
 
 } // namespace engine

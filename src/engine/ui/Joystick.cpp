@@ -19,7 +19,9 @@ float Snap(float value, float other) {
     return value > 0.0f ? 1.0f : -1.0f;
 }
 
-bool Contains(const ScreenRect& r, glm::vec2 p) { return p.x >= r.x && p.x < r.x + r.w && p.y >= r.y && p.y < r.y + r.h; }
+bool Contains(const ScreenRect& r, glm::vec2 p) {
+    return p.x >= r.x && p.x < r.x + r.w && p.y >= r.y && p.y < r.y + r.h;
+}
 } // namespace
 
 float Joystick::Horizontal() const { return snapX ? Snap(m_Input.x, m_Input.y) : m_Input.x; }
@@ -28,9 +30,7 @@ float Joystick::Vertical() const { return snapY ? Snap(m_Input.y, m_Input.x) : m
 
 void Joystick::SetActive(bool active) { gameObject().SetActive(active); }
 
-glm::vec2 Joystick::BaseCenter() const {
-    return IsHeld() ? m_BaseCenter : Place(restAnchor, restOffset, TargetSize());
-}
+glm::vec2 Joystick::BaseCenter() const { return IsHeld() ? m_BaseCenter : Place(restAnchor, restOffset, TargetSize()); }
 
 glm::vec2 Joystick::HandleCenter() const { return BaseCenter() + m_HandleOffset; }
 

@@ -83,7 +83,8 @@ void Character::Init(const std::string& name, const std::string& /*country*/, in
     m_RebornCount = 2;
 
     // The weapon hangs on the model, so the skin comes first.
-    if (const FishStaticData* fish = SkinManager::Instance()->GetFishStaticData(fishID)) ChangeFishSkin(*fish, fishStar);
+    if (const FishStaticData* fish = SkinManager::Instance()->GetFishStaticData(fishID))
+        ChangeFishSkin(*fish, fishStar);
     ChangeWeapon(engine::Resources::Load(WeaponTemplateName(weaponID)), weaponID, weaponStar);
     StartGame();
 }
@@ -102,7 +103,8 @@ void Character::InitBoss(const std::string& name, const std::string& /*country*/
     m_CurrentBonusSize = size;
     m_CurrentBonusTempSize = 0;
 
-    if (const FishStaticData* fish = SkinManager::Instance()->GetFishStaticData(fishID)) ChangeFishSkin(*fish, kBossStar);
+    if (const FishStaticData* fish = SkinManager::Instance()->GetFishStaticData(fishID))
+        ChangeFishSkin(*fish, kBossStar);
     ChangeWeapon(engine::Resources::Load(WeaponTemplateName(weaponID)), weaponID, kBossStar);
     StartGame();
 }

@@ -45,8 +45,8 @@ struct Energy {
 class Character : public engine::Component {
 public:
     static constexpr int kMaxSizeLevel = 10;
-    static constexpr float kShieldSeconds = 3.0f;   ///< spawn and rebirth protection
-    static constexpr float kDeathSeconds = 2.0f;    ///< dead and invisible before the respawn or rebirth
+    static constexpr float kShieldSeconds = 3.0f; ///< spawn and rebirth protection
+    static constexpr float kDeathSeconds = 2.0f;  ///< dead and invisible before the respawn or rebirth
     static constexpr float kBaseMP = 100.0f;
     static constexpr float kStarMP = 3.0f;
     static constexpr int kSushiScore = 10;

@@ -40,8 +40,8 @@ constexpr float kFishLength = 3.2f;
 constexpr float kHitBoxHalfLength = 0.44f; // shares of the picture: the body without the tips of fins and tail
 constexpr float kHitBoxHalfHeight = 0.36f;
 constexpr int kHitBoxCorners = 8;
-constexpr float kWeaponMountX = 0.3f;      // share of the length ahead of the centre
-constexpr float kWeaponMountY = -0.12f;    // share of the height, where a fin would hold it
+constexpr float kWeaponMountX = 0.3f;   // share of the length ahead of the centre
+constexpr float kWeaponMountY = -0.12f; // share of the height, where a fin would hold it
 constexpr int kFishOrder = 3;
 
 constexpr float kLabelHeight = 1.15f;
@@ -59,7 +59,6 @@ constexpr float kSlashSize = 2.0f;
 constexpr int kSlashOrder = 30;
 
 constexpr std::array<const char*, 6> kSushiSprites{"Sushi_1", "Sushi_2", "Sushi_3", "Sushi_4", "Sushi_5", "Sushi_6"};
-
 
 engine::GameObject& Child(engine::GameObject& parent, const std::string& name) {
     return engine::SceneManager::Current().CreateGameObject(name, &parent.transform);

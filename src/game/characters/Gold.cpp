@@ -32,11 +32,10 @@ void Gold::Move() {
     t = engine::TweenManager::Current().Play(
         engine::Motion::Vector([self] { return self->position(); }, [self](glm::vec3 p) { self->SetPosition(p); }, by)
             .Relative(),
-        kMoveSeconds,
-        {.ease = engine::Ease::OutQuad, .target = this, .onComplete = [this] {
-             if (m_HitBox) m_HitBox->SetEnabled(true);
-             m_isActive = true;
-         }});
+        kMoveSeconds, {.ease = engine::Ease::OutQuad, .target = this, .onComplete = [this] {
+                           if (m_HitBox) m_HitBox->SetEnabled(true);
+                           m_isActive = true;
+                       }});
 }
 
 } // namespace game

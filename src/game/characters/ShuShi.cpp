@@ -37,11 +37,10 @@ void ShuShi::Move(const glm::vec3& pos) {
     engine::Transform* self = &transform();
     t = engine::TweenManager::Current().Play(
         engine::Motion::Vector([self] { return self->position(); }, [self](glm::vec3 p) { self->SetPosition(p); }, pos),
-        kMoveSeconds,
-        {.ease = engine::Ease::Flash, .target = this, .onComplete = [this] {
-             if (m_HitBox) m_HitBox->SetEnabled(true);
-             m_isActive = true;
-         }});
+        kMoveSeconds, {.ease = engine::Ease::Flash, .target = this, .onComplete = [this] {
+                           if (m_HitBox) m_HitBox->SetEnabled(true);
+                           m_isActive = true;
+                       }});
 }
 
 void ShuShi::Despawn() {

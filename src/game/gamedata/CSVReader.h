@@ -10,25 +10,25 @@ namespace game {
 
 // One data line of a text table, with where each cell came from, for error messages.
 struct CSVRow {
-  int line = 0;                                // line in the text, from 1 (a CR LF pair ends one line)
-  std::map<std::string, std::string> cells;    // column name -> cell text
-  std::map<std::string, int> columns;          // column name -> column of the cell's first character, from 1
+    int line = 0;                             // line in the text, from 1 (a CR LF pair ends one line)
+    std::map<std::string, std::string> cells; // column name -> cell text
+    std::map<std::string, int> columns;       // column name -> column of the cell's first character, from 1
 };
 
 struct CSVTable {
-  std::vector<std::string> header;  // column names exactly as written; empty for an empty text
-  std::vector<CSVRow> rows;
+    std::vector<std::string> header; // column names exactly as written; empty for an empty text
+    std::vector<CSVRow> rows;
 };
 
 class CSVReader {
- public:
-  // Rows in line order, each a map from column name to cell text. Lines split at every LF and every CR;
-  // a line whose first cell is empty is skipped; cells beyond the header are dropped; leading and
-  // trailing double quotes are removed from a cell and every "|" becomes a space.
-  static std::vector<std::map<std::string, std::string>> ReadStringData(const std::string& data);
+public:
+    // Rows in line order, each a map from column name to cell text. Lines split at every LF and every CR;
+    // a line whose first cell is empty is skipped; cells beyond the header are dropped; leading and
+    // trailing double quotes are removed from a cell and every "|" becomes a space.
+    static std::vector<std::map<std::string, std::string>> ReadStringData(const std::string& data);
 
-  // The same reading, keeping the header and the position of every cell.
-  static CSVTable ReadTable(const std::string& data);
+    // The same reading, keeping the header and the position of every cell.
+    static CSVTable ReadTable(const std::string& data);
 };
 
-}  // namespace game
+} // namespace game

@@ -8,14 +8,14 @@ namespace game {
 
 // A participant's name and country ("VietNam"; "None" for none).
 struct CharacterInfor {
-  std::string m_Name;
-  std::string m_Country;
+    std::string m_Name;
+    std::string m_Country;
 
-  static CharacterInfor CreateDefaut() { return {"Player", "None"}; }
+    static CharacterInfor CreateDefaut() { return {"Player", "None"}; }
 
-  // Reads the bot name table {"m_Datas": [{"m_Name": .., "m_Country": ..}]}. Names must be unique and
-  // countries must be Country names; otherwise a DataError.
-  static std::vector<CharacterInfor> LoadList(const std::filesystem::path& file);
+    // Reads the bot name table {"m_Datas": [{"m_Name": .., "m_Country": ..}]}. Names must be unique and
+    // countries must be Country names; otherwise a DataError.
+    static std::vector<CharacterInfor> LoadList(const std::filesystem::path& file);
 };
 
-}  // namespace game
+} // namespace game

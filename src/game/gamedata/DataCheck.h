@@ -12,4 +12,4 @@ namespace game {
 bool CheckData(const std::filesystem::path& dataDir, const std::filesystem::path& assetsDir,
                std::ostream& report = std::cerr);
 
-}  // namespace game
+} // namespace game

@@ -8,19 +8,19 @@ namespace game {
 // A fault in an authored data file. Line and column count from 1; 0 means the fault concerns the whole
 // file (for example a missing file). what() reads "file:line:column: message".
 class DataError : public std::runtime_error {
- public:
-  DataError(std::string file, int line, int column, std::string message);
+public:
+    DataError(std::string file, int line, int column, std::string message);
 
-  const std::string& File() const { return m_File; }
-  int Line() const { return m_Line; }
-  int Column() const { return m_Column; }
-  const std::string& Message() const { return m_Message; }
+    const std::string& File() const { return m_File; }
+    int Line() const { return m_Line; }
+    int Column() const { return m_Column; }
+    const std::string& Message() const { return m_Message; }
 
- private:
-  std::string m_File;
-  int m_Line;
-  int m_Column;
-  std::string m_Message;
+private:
+    std::string m_File;
+    int m_Line;
+    int m_Column;
+    std::string m_Message;
 };
 
-}  // namespace game
+} // namespace game

@@ -8,4 +8,4 @@ namespace game {
 // The whole content of an authored data file; a missing or unreadable file is a DataError.
 std::string ReadDataFile(const std::filesystem::path& file);
 
-}  // namespace game
+} // namespace game

@@ -10,27 +10,27 @@ namespace game {
 namespace {
 
 std::optional<std::string> ByStar(const std::vector<std::string>& list, int star) {
-  if (star < 1 || static_cast<std::size_t>(star) > list.size()) return std::nullopt;
-  return list[static_cast<std::size_t>(star - 1)];
+    if (star < 1 || static_cast<std::size_t>(star) > list.size()) return std::nullopt;
+    return list[static_cast<std::size_t>(star - 1)];
 }
 
-}  // namespace
+} // namespace
 
 std::optional<std::string> FishStaticData::GetModel(int star) const {
-  spdlog::warn("FishName {} star {}", m_Name, star);
-  return ByStar(m_Models, star);
+    spdlog::warn("FishName {} star {}", m_Name, star);
+    return ByStar(m_Models, star);
 }
 
 std::optional<std::string> FishStaticData::GetSkrull(int star) const { return ByStar(m_Skrulls, star); }
 
 std::optional<std::string> FishStaticData::GetFishSprite(int star) const {
-  const SkinManager* skins = SkinManager::Instance();
-  return skins ? skins->GetFishSprite(m_ID, star) : std::nullopt;
+    const SkinManager* skins = SkinManager::Instance();
+    return skins ? skins->GetFishSprite(m_ID, star) : std::nullopt;
 }
 
 const SkillConfigDatas* FishStaticData::GetSkillConfigData() const {
-  const GameData* gameData = GameData::Instance();
-  return gameData ? gameData->GetSkillConfigData(m_SkillID) : nullptr;
+    const GameData* gameData = GameData::Instance();
+    return gameData ? gameData->GetSkillConfigData(m_SkillID) : nullptr;
 }
 
-}  // namespace game
+} // namespace game

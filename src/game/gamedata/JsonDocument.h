@@ -14,22 +14,22 @@
 namespace game {
 
 class JsonDocument {
- public:
-  // Throws DataError for a missing file or malformed JSON (at the line and column of the fault).
-  static JsonDocument Load(const std::filesystem::path& file);
-  static JsonDocument Parse(const std::string& text, std::string source);
+public:
+    // Throws DataError for a missing file or malformed JSON (at the line and column of the fault).
+    static JsonDocument Load(const std::filesystem::path& file);
+    static JsonDocument Parse(const std::string& text, std::string source);
 
-  JsonNode Root() const;
-  const std::string& Source() const { return m_Source; }
-  // Line and column (from 1) where the value at `pointer` begins; (1, 1) when unknown.
-  std::pair<int, int> Position(const std::string& pointer) const;
+    JsonNode Root() const;
+    const std::string& Source() const { return m_Source; }
+    // Line and column (from 1) where the value at `pointer` begins; (1, 1) when unknown.
+    std::pair<int, int> Position(const std::string& pointer) const;
 
- private:
-  JsonDocument() = default;
+private:
+    JsonDocument() = default;
 
-  std::string m_Source;
-  nlohmann::json m_Json;
-  std::unordered_map<std::string, std::pair<int, int>> m_Positions;
+    std::string m_Source;
+    nlohmann::json m_Json;
+    std::unordered_map<std::string, std::pair<int, int>> m_Positions;
 };
 
-}  // namespace game
+} // namespace game

@@ -3,7 +3,7 @@
 namespace game {
 
 void LanguageConfig::ReloadLanguage(const std::filesystem::path& textsDir) {
-  gameTexts = GameTexts::LoadFile(textsDir / (languageCode + ".json"));
+    gameTexts = GameTexts::LoadFile(textsDir / (languageCode + ".json"));
 }
 
-}  // namespace game
+} // namespace game

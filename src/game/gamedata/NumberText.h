@@ -17,4 +17,4 @@ std::optional<float> ParseFloat(std::string_view text);
 // 25, 1.5, 0.1.
 std::string FormatGeneral(float value);
 
-}  // namespace game
+} // namespace game

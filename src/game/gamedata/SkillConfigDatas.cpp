@@ -6,45 +6,45 @@
 namespace game {
 
 void SkillConfigDatas::LoadData(const TextTableRow& row) {
-  skillType = static_cast<SkillType>(row.GetInt("ID"));
-  skillName = row.GetText("Name");
-  targetCollect = row.GetInt("TargetCount");
-  textDesID = row.GetInt("GameText");
-  spriteName = row.GetText("Sprite");
-  levelValues.clear();
-  for (int column = 1; column <= 5; ++column) levelValues.push_back(row.GetFloat("Lv" + std::to_string(column)));
+    skillType = static_cast<SkillType>(row.GetInt("ID"));
+    skillName = row.GetText("Name");
+    targetCollect = row.GetInt("TargetCount");
+    textDesID = row.GetInt("GameText");
+    spriteName = row.GetText("Sprite");
+    levelValues.clear();
+    for (int column = 1; column <= 5; ++column) levelValues.push_back(row.GetFloat("Lv" + std::to_string(column)));
 }
 
 float SkillConfigDatas::GetValueByLevel(int level) const {
-  // Columns 2 and 4 are authored but only three stars exist.
-  std::size_t column = 0;
-  if (level == 2) column = 2;
-  if (level == 3) column = 4;
-  return column < levelValues.size() ? levelValues[column] : 0.0f;
+    // Columns 2 and 4 are authored but only three stars exist.
+    std::size_t column = 0;
+    if (level == 2) column = 2;
+    if (level == 3) column = 4;
+    return column < levelValues.size() ? levelValues[column] : 0.0f;
 }
 
 std::string SkillConfigDatas::FormatDescription(const std::string& format, float value) {
-  static const std::string placeholder = "{0}";
-  const std::string number = FormatGeneral(value);
-  std::string text;
-  std::size_t start = 0;
-  for (std::size_t at = format.find(placeholder); at != std::string::npos; at = format.find(placeholder, start)) {
-    text += format.substr(start, at - start) + number;
-    start = at + placeholder.size();
-  }
-  return text + format.substr(start);
+    static const std::string placeholder = "{0}";
+    const std::string number = FormatGeneral(value);
+    std::string text;
+    std::size_t start = 0;
+    for (std::size_t at = format.find(placeholder); at != std::string::npos; at = format.find(placeholder, start)) {
+        text += format.substr(start, at - start) + number;
+        start = at + placeholder.size();
+    }
+    return text + format.substr(start);
 }
 
 std::string SkillConfigDatas::GetSkillDescription(int level) const {
-  const GameData* gameData = GameData::Instance();
-  if (gameData == nullptr) return {};
-  return FormatDescription(gameData->GetGameTextByID(textDesID), GetValueByLevel(level));
+    const GameData* gameData = GameData::Instance();
+    if (gameData == nullptr) return {};
+    return FormatDescription(gameData->GetGameTextByID(textDesID), GetValueByLevel(level));
 }
 
 std::optional<std::string> SkillConfigDatas::GetSkillSprite() const {
-  const GameData* gameData = GameData::Instance();
-  if (gameData == nullptr) return std::nullopt;
-  return gameData->GetSkillSprite(spriteName);
+    const GameData* gameData = GameData::Instance();
+    if (gameData == nullptr) return std::nullopt;
+    return gameData->GetSkillSprite(spriteName);
 }
 
-}  // namespace game
+} // namespace game

@@ -9,4 +9,4 @@ SkinManager::SkinManager(std::filesystem::path dataDir)
 
 void SkinManager::InitService() { Load(m_DataDir, GameData::Instance()); }
 
-}  // namespace game
+} // namespace game

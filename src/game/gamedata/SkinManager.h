@@ -12,14 +12,14 @@ namespace game {
 // whole run (the lookups are those of SkinTables). A fault in the data throws a DataError out of its
 // creation.
 class SkinManager : public ServiceSingleton<SkinManager>, public SkinTables {
- public:
-  explicit SkinManager(std::filesystem::path dataDir);
+public:
+    explicit SkinManager(std::filesystem::path dataDir);
 
- protected:
-  void InitService() override;
+protected:
+    void InitService() override;
 
- private:
-  std::filesystem::path m_DataDir;
+private:
+    std::filesystem::path m_DataDir;
 };
 
-}  // namespace game
+} // namespace game

@@ -10,46 +10,46 @@ namespace game {
 TextTableRow::TextTableRow(const std::string& source, CSVRow row) : m_Source(&source), m_Row(std::move(row)) {}
 
 void TextTableRow::Fail(const std::string& column, const std::string& message) const {
-  const auto found = m_Row.columns.find(column);
-  throw DataError(*m_Source, m_Row.line, found == m_Row.columns.end() ? 1 : found->second, message);
+    const auto found = m_Row.columns.find(column);
+    throw DataError(*m_Source, m_Row.line, found == m_Row.columns.end() ? 1 : found->second, message);
 }
 
 const std::string& TextTableRow::GetText(const std::string& column) const {
-  const auto found = m_Row.cells.find(column);
-  if (found == m_Row.cells.end()) Fail(column, "the row has no cell in column \"" + column + "\"");
-  return found->second;
+    const auto found = m_Row.cells.find(column);
+    if (found == m_Row.cells.end()) Fail(column, "the row has no cell in column \"" + column + "\"");
+    return found->second;
 }
 
 int TextTableRow::GetInt(const std::string& column) const {
-  const std::string& text = GetText(column);
-  const auto value = ParseInt(text);
-  if (!value) Fail(column, "column \"" + column + "\": \"" + text + "\" is not a whole number");
-  return *value;
+    const std::string& text = GetText(column);
+    const auto value = ParseInt(text);
+    if (!value) Fail(column, "column \"" + column + "\": \"" + text + "\" is not a whole number");
+    return *value;
 }
 
 float TextTableRow::GetFloat(const std::string& column) const {
-  const std::string& text = GetText(column);
-  const auto value = ParseFloat(text);
-  if (!value) Fail(column, "column \"" + column + "\": \"" + text + "\" is not a number (use \".\" as decimal mark)");
-  return *value;
+    const std::string& text = GetText(column);
+    const auto value = ParseFloat(text);
+    if (!value) Fail(column, "column \"" + column + "\": \"" + text + "\" is not a number (use \".\" as decimal mark)");
+    return *value;
 }
 
 TextTable::TextTable(const std::string& text, std::string source) : m_Source(std::move(source)) {
-  CSVTable table = CSVReader::ReadTable(text);
-  m_Header = std::move(table.header);
-  m_Rows.reserve(table.rows.size());
-  for (CSVRow& row : table.rows) m_Rows.emplace_back(m_Source, std::move(row));
+    CSVTable table = CSVReader::ReadTable(text);
+    m_Header = std::move(table.header);
+    m_Rows.reserve(table.rows.size());
+    for (CSVRow& row : table.rows) m_Rows.emplace_back(m_Source, std::move(row));
 }
 
 void TextTable::RequireColumns(std::initializer_list<std::string_view> columns) const {
-  for (const std::string_view column : columns) {
-    const auto count = std::count(m_Header.begin(), m_Header.end(), column);
-    if (count == 1) continue;
-    std::string header;
-    for (const std::string& name : m_Header) header += (header.empty() ? "\"" : ", \"") + name + "\"";
-    const std::string problem = count == 0 ? "missing column \"" : "repeated column \"";
-    throw DataError(m_Source, 1, 1, problem + std::string(column) + "\" (header: " + header + ")");
-  }
+    for (const std::string_view column : columns) {
+        const auto count = std::count(m_Header.begin(), m_Header.end(), column);
+        if (count == 1) continue;
+        std::string header;
+        for (const std::string& name : m_Header) header += (header.empty() ? "\"" : ", \"") + name + "\"";
+        const std::string problem = count == 0 ? "missing column \"" : "repeated column \"";
+        throw DataError(m_Source, 1, 1, problem + std::string(column) + "\" (header: " + header + ")");
+    }
 }
 
-}  // namespace game
+} // namespace game

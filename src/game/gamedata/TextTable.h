@@ -12,36 +12,36 @@
 namespace game {
 
 class TextTableRow {
- public:
-  TextTableRow(const std::string& source, CSVRow row);
+public:
+    TextTableRow(const std::string& source, CSVRow row);
 
-  int Line() const { return m_Row.line; }
-  const std::string& GetText(const std::string& column) const;
-  int GetInt(const std::string& column) const;
-  float GetFloat(const std::string& column) const;
-  [[noreturn]] void Fail(const std::string& column, const std::string& message) const;
+    int Line() const { return m_Row.line; }
+    const std::string& GetText(const std::string& column) const;
+    int GetInt(const std::string& column) const;
+    float GetFloat(const std::string& column) const;
+    [[noreturn]] void Fail(const std::string& column, const std::string& message) const;
 
- private:
-  const std::string* m_Source;
-  CSVRow m_Row;
+private:
+    const std::string* m_Source;
+    CSVRow m_Row;
 };
 
 class TextTable {
- public:
-  TextTable(const std::string& text, std::string source);
+public:
+    TextTable(const std::string& text, std::string source);
 
-  // Every named column must appear in the header, once; otherwise a DataError at the header.
-  void RequireColumns(std::initializer_list<std::string_view> columns) const;
-  const std::string& Source() const { return m_Source; }
-  const std::vector<TextTableRow>& Rows() const { return m_Rows; }
+    // Every named column must appear in the header, once; otherwise a DataError at the header.
+    void RequireColumns(std::initializer_list<std::string_view> columns) const;
+    const std::string& Source() const { return m_Source; }
+    const std::vector<TextTableRow>& Rows() const { return m_Rows; }
 
-  TextTable(const TextTable&) = delete;
-  TextTable& operator=(const TextTable&) = delete;
+    TextTable(const TextTable&) = delete;
+    TextTable& operator=(const TextTable&) = delete;
 
- private:
-  std::string m_Source;
-  std::vector<std::string> m_Header;
-  std::vector<TextTableRow> m_Rows;
+private:
+    std::string m_Source;
+    std::vector<std::string> m_Header;
+    std::vector<TextTableRow> m_Rows;
 };
 
-}  // namespace game
+} // namespace game

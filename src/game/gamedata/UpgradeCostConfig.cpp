@@ -5,19 +5,19 @@
 namespace game {
 
 void UpgradeCostConfig::Load() {
-  upgradeCosts.clear();
-  const TextTable table(textData, textSource);
-  table.RequireColumns({"Level", "Cost"});
-  for (const TextTableRow& row : table.Rows()) {
-    const UpgradeCost cost{row.GetInt("Level"), row.GetInt("Cost")};
-    if (cost.cost < 0) row.Fail("Cost", "a cost cannot be negative");
-    if (!upgradeCosts.emplace(cost.level, cost).second) row.Fail("Level", "repeated level " + row.GetText("Level"));
-  }
+    upgradeCosts.clear();
+    const TextTable table(textData, textSource);
+    table.RequireColumns({"Level", "Cost"});
+    for (const TextTableRow& row : table.Rows()) {
+        const UpgradeCost cost{row.GetInt("Level"), row.GetInt("Cost")};
+        if (cost.cost < 0) row.Fail("Cost", "a cost cannot be negative");
+        if (!upgradeCosts.emplace(cost.level, cost).second) row.Fail("Level", "repeated level " + row.GetText("Level"));
+    }
 }
 
 int UpgradeCostConfig::GetCost(int level) const {
-  const auto found = upgradeCosts.find(level);
-  return found == upgradeCosts.end() ? 0 : found->second.cost;
+    const auto found = upgradeCosts.find(level);
+    return found == upgradeCosts.end() ? 0 : found->second.cost;
 }
 
-}  // namespace game
+} // namespace game

@@ -5,23 +5,23 @@
 namespace game {
 
 std::optional<std::string> WeaponStaticData::GetWeaponSprite(int star) const {
-  if (star < 1 || static_cast<std::size_t>(star) > m_Sprites.size()) return std::nullopt;
-  return m_Sprites[static_cast<std::size_t>(star - 1)];
+    if (star < 1 || static_cast<std::size_t>(star) > m_Sprites.size()) return std::nullopt;
+    return m_Sprites[static_cast<std::size_t>(star - 1)];
 }
 
 const SkillConfigDatas* WeaponStaticData::GetSkillConfigData() const {
-  const GameData* gameData = GameData::Instance();
-  return gameData ? gameData->GetSkillWeaponConfigData(m_SkillID) : nullptr;
+    const GameData* gameData = GameData::Instance();
+    return gameData ? gameData->GetSkillWeaponConfigData(m_SkillID) : nullptr;
 }
 
 std::string WeaponStaticData::GetSkillName() const {
-  const SkillConfigDatas* skill = GetSkillConfigData();
-  return skill ? skill->skillName : std::string{};
+    const SkillConfigDatas* skill = GetSkillConfigData();
+    return skill ? skill->skillName : std::string{};
 }
 
 std::string WeaponStaticData::GetSkillDescription(int level) const {
-  const SkillConfigDatas* skill = GetSkillConfigData();
-  return skill ? skill->GetSkillDescription(level) : std::string{};
+    const SkillConfigDatas* skill = GetSkillConfigData();
+    return skill ? skill->GetSkillDescription(level) : std::string{};
 }
 
-}  // namespace game
+} // namespace game

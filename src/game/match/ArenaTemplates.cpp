@@ -16,10 +16,10 @@ namespace {
 
 struct Layer {
     const char* sprite;
-    float parallax;  // share of the camera's x movement the layer follows
-    float height;    // world units
-    float y;         // centre height
-    int order;       // sorting order (fish draw from 0 up)
+    float parallax; // share of the camera's x movement the layer follows
+    float height;   // world units
+    float y;        // centre height
+    int order;      // sorting order (fish draw from 0 up)
     glm::vec4 tint;
     float spacing = 1.0f; // distance between tiles, in tile widths
 };

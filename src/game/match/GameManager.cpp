@@ -1,9 +1,9 @@
 #include "game/match/GameManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Random.h"
-#include "engine/core/SceneManager.h"
 #include "game/characters/Character.h"
 #include "game/match/ArenaControls.h"
 #include "game/match/MatchData.h"
@@ -83,7 +83,8 @@ glm::vec3 GameManager::RandomPointInArena() const {
 
 void GameManager::SpawnStar(int count) {
     for (int i = 0; i < count; ++i)
-        if (engine::GameObject* star = SimplePool::Spawn(m_Star, RandomPointInArena())) m_ItemInmatch.emplace_back(star);
+        if (engine::GameObject* star = SimplePool::Spawn(m_Star, RandomPointInArena()))
+            m_ItemInmatch.emplace_back(star);
 }
 
 void GameManager::AddItem(engine::GameObject* item) {
@@ -97,7 +98,8 @@ void GameManager::RemoveItem(engine::GameObject* item) {
 void GameManager::CollectGold(engine::Transform& goldTrans, int value) {
     (void)goldTrans; // the HUD's pick-up effect starts from here once the HUD exists
     m_GoldInGame += value;
-    if (CharacterIngameData* player = Singleton<MatchData>::Instance().GetPlayerInGameData()) player->OnCollectGold(value);
+    if (CharacterIngameData* player = Singleton<MatchData>::Instance().GetPlayerInGameData())
+        player->OnCollectGold(value);
     if (m_OnGoldCollected) m_OnGoldCollected(value);
 }
 

@@ -5,8 +5,8 @@ namespace game {
 /// Physics layers of the arena. Fish hit boxes meet food and weapons; nothing else meets.
 namespace Layers {
 inline constexpr int Default = 0;
-inline constexpr int Fish = 8;   ///< a fish model's hit box (CharacterTrigger)
-inline constexpr int Food = 9;   ///< stars, sushi, gold
+inline constexpr int Fish = 8;    ///< a fish model's hit box (CharacterTrigger)
+inline constexpr int Food = 9;    ///< stars, sushi, gold
 inline constexpr int Weapon = 10; ///< weapon triggers and projectiles
 
 inline constexpr unsigned Mask(int layer) { return 1u << layer; }

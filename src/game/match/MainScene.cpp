@@ -43,7 +43,9 @@ void BuildMainScene(const MainSceneConfig& config) {
     cameraManager.m_CameraComponent = &camera;
     auto& aquarium = cameraObject.AddComponent<Aquarium>();
     // Deep water at the bottom of the arena, shallow at the top.
-    aquarium.m_BackGroundColor = {{0.0f, HexColor(0x0B1E3F)}, {0.35f, HexColor(0x123B6B)}, {0.75f, HexColor(0x1C6FA8)},
+    aquarium.m_BackGroundColor = {{0.0f, HexColor(0x0B1E3F)},
+                                  {0.35f, HexColor(0x123B6B)},
+                                  {0.75f, HexColor(0x1C6FA8)},
                                   {1.0f, HexColor(0x3FB2D6)}};
 
     scenes.CreateGameObject("ArenaControls").AddComponent<ArenaControls>();

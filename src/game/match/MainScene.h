@@ -8,10 +8,10 @@ class PreferenceStore;
 namespace game {
 
 struct MainSceneConfig {
-    std::filesystem::path dataDir;           ///< the tables (data/)
+    std::filesystem::path dataDir; ///< the tables (data/)
     engine::PreferenceStore* preferences = nullptr;
-    bool autoplay = false;                   ///< the player's fish is steered by the bot brain
-    int matches = 0;                         ///< matches to play before the run may end; 0 = for ever
+    bool autoplay = false; ///< the player's fish is steered by the bot brain
+    int matches = 0;       ///< matches to play before the run may end; 0 = for ever
     float pauseBetweenMatches = 3.0f;
 };
 

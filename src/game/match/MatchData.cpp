@@ -95,8 +95,7 @@ glm::vec3 MatchData::FindFreePlace(bool outOfView) const {
     for (int tries = 0; tries < kMaxPlacementTries; ++tries) {
         const glm::vec3 p = GetRandomSpawnPositonOnMap(kSpawnMargin, outOfView);
         // Only fish count: food lies everywhere, and a place free of it would almost never be found.
-        const std::size_t crowd =
-            engine::Physics2D::OverlapCircleAll({p.x, p.y}, kFreeSpotRadius, kCrowdLayers).size();
+        const std::size_t crowd = engine::Physics2D::OverlapCircleAll({p.x, p.y}, kFreeSpotRadius, kCrowdLayers).size();
         if (crowd == 0) return p;
         if (crowd < bestCrowd) best = p, bestCrowd = crowd;
     }

@@ -15,7 +15,7 @@ public:
     static constexpr int kStartScore = 50;
 
     float m_PauseBetweenMatches = 3.0f; ///< seconds between the end of a match and the next start
-    int m_MatchesToPlay = 0;             ///< 0: play on for ever
+    int m_MatchesToPlay = 0;            ///< 0: play on for ever
     int m_MatchesFinished = 0;
     bool IsDone() const { return m_MatchesToPlay > 0 && m_MatchesFinished >= m_MatchesToPlay; }
     const nlohmann::json& matches() const { return m_Matches; }

@@ -21,7 +21,8 @@ engine::GameObject& SimplePool::Root() {
     return root;
 }
 
-engine::GameObject* SimplePool::Spawn(const engine::Template* tmpl, const glm::vec3& position, const glm::quat& rotation) {
+engine::GameObject* SimplePool::Spawn(const engine::Template* tmpl, const glm::vec3& position,
+                                      const glm::quat& rotation) {
     if (!tmpl) return nullptr;
     auto& pools = Pools();
     auto it = std::find_if(pools.begin(), pools.end(), [&](const Pool& p) { return p.tmpl == tmpl; });

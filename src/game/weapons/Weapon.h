@@ -25,12 +25,12 @@ class Character;
 /// UseSkill and the per-frame UpdateSkill while the owner lives) are the places it plugs into.
 class Weapon : public engine::Component {
 public:
-    static constexpr float kFirstHeadPoint = 0.35f;  ///< x of the first trophy after Init
-    static constexpr float kResetHeadPoint = 0.55f;  ///< x of the first trophy after ResetLevel
+    static constexpr float kFirstHeadPoint = 0.35f; ///< x of the first trophy after Init
+    static constexpr float kResetHeadPoint = 0.55f; ///< x of the first trophy after ResetLevel
     static constexpr float kHeadSpacing = 0.45f;
     static constexpr float kHeadScale = 0.65f;
-    static constexpr int kHeadSortingOrder = 5;      ///< plus the trophies already hung
-    static constexpr int kFreeTrophies = 5;          ///< trophies that do not grow the weapon
+    static constexpr int kHeadSortingOrder = 5; ///< plus the trophies already hung
+    static constexpr int kFreeTrophies = 5;     ///< trophies that do not grow the weapon
     static constexpr float kTrophyGrowth = 0.05f;
     static constexpr float kSkillGrowthSeconds = 3.0f;
 
@@ -56,9 +56,9 @@ public:
 
     engine::Ref<Character> m_Charater;
     int m_ID = 0;
-    engine::Transform* m_WeaponScale = nullptr;  ///< first child; every size change applies here
-    std::vector<engine::GameObject*> m_Level;     ///< one image per star, element 0 for star 1
-    engine::Transform* m_ShootPoint = nullptr;    ///< the tip, where projectiles and effects start
+    engine::Transform* m_WeaponScale = nullptr; ///< first child; every size change applies here
+    std::vector<engine::GameObject*> m_Level;   ///< one image per star, element 0 for star 1
+    engine::Transform* m_ShootPoint = nullptr;  ///< the tip, where projectiles and effects start
     std::vector<engine::Ref<engine::GameObject>> m_HeadsList;
     int m_AccumulatedPoints = 0;
     float m_StarHeadPoint = kResetHeadPoint;

@@ -18,8 +18,8 @@ namespace game {
 
 namespace {
 constexpr int kStars = 3;
-constexpr float kLength = 3.2f;           // about the length of a fish at size level 1
-constexpr int kSortingOrder = 2;          // under the fish, so the grip disappears behind its body
+constexpr float kLength = 3.2f;  // about the length of a fish at size level 1
+constexpr int kSortingOrder = 2; // under the fish, so the grip disappears behind its body
 // The trigger covers the blade, not the grip: from a fifth of the length to the tip.
 constexpr float kTriggerStart = 0.2f;
 constexpr float kTriggerHeightShare = 0.7f;
@@ -62,7 +62,8 @@ std::string WeaponTemplateName(int id) { return "Weapon_" + std::to_string(id); 
 void RegisterWeaponTemplates(const SkinTables& skins) {
     for (const WeaponStaticData& data : skins.m_WeaponSkinData.m_WeaponStaticDatas) {
         std::vector<std::string> sprites;
-        for (int star = 1; star <= kStars; ++star) sprites.push_back(skins.GetWeaponSprite(data.m_ID, star).value_or(""));
+        for (int star = 1; star <= kStars; ++star)
+            sprites.push_back(skins.GetWeaponSprite(data.m_ID, star).value_or(""));
         engine::Resources::Register(WeaponTemplateName(data.m_ID),
                                     [sprites](engine::GameObject& root) { BuildWeapon(root, sprites); });
     }

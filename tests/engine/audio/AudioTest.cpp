@@ -36,9 +36,10 @@ private:
     std::optional<std::string> m_Old;
 };
 
-// Writes one second of 16-bit mono silence as a WAV file.
+// Writes ten seconds of 16-bit mono silence as a WAV file: long enough to be still playing when a
+// loaded machine gets round to checking.
 void WriteSilence(const std::filesystem::path& file) {
-    const std::uint32_t rate = 22050, samples = rate, dataBytes = samples * 2;
+    const std::uint32_t rate = 22050, samples = rate * 10, dataBytes = samples * 2;
     std::ofstream out(file, std::ios::binary);
     const auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     const auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
@@ -131,7 +132,7 @@ struct VolumeCase {
 
 TEST_F(AudioTest, VolumesAndMutesReachTheMixer) {
     const VolumeCase cases[] = {
-        {"full", 1.0f, false, MIX_MAX_VOLUME}, {"half", 0.5f, false, 64},   {"muted", 0.5f, true, 0},
+        {"full", 1.0f, false, MIX_MAX_VOLUME},      {"half", 0.5f, false, 64},       {"muted", 0.5f, true, 0},
         {"above one", 3.0f, false, MIX_MAX_VOLUME}, {"below zero", -1.0f, false, 0},
     };
     Audio audio;

@@ -104,10 +104,10 @@ TEST_F(InputTest, ReleaseOfAKeyNeverSeenDownIsIgnored) {
 
 TEST_F(InputTest, NamedKeysMatchTheirScancodes) {
     const std::vector<std::pair<Key, SDL_Scancode>> cases = {
-        {Key::Left, SDL_SCANCODE_LEFT}, {Key::Right, SDL_SCANCODE_RIGHT}, {Key::Up, SDL_SCANCODE_UP},
-        {Key::Down, SDL_SCANCODE_DOWN}, {Key::W, SDL_SCANCODE_W},         {Key::A, SDL_SCANCODE_A},
-        {Key::S, SDL_SCANCODE_S},       {Key::D, SDL_SCANCODE_D},         {Key::Space, SDL_SCANCODE_SPACE},
-        {Key::Escape, SDL_SCANCODE_ESCAPE}, {Key::C, SDL_SCANCODE_C},     {Key::K, SDL_SCANCODE_K},
+        {Key::Left, SDL_SCANCODE_LEFT},     {Key::Right, SDL_SCANCODE_RIGHT}, {Key::Up, SDL_SCANCODE_UP},
+        {Key::Down, SDL_SCANCODE_DOWN},     {Key::W, SDL_SCANCODE_W},         {Key::A, SDL_SCANCODE_A},
+        {Key::S, SDL_SCANCODE_S},           {Key::D, SDL_SCANCODE_D},         {Key::Space, SDL_SCANCODE_SPACE},
+        {Key::Escape, SDL_SCANCODE_ESCAPE}, {Key::C, SDL_SCANCODE_C},         {Key::K, SDL_SCANCODE_K},
     };
     for (const auto& [key, code] : cases) {
         SCOPED_TRACE(SDL_GetScancodeName(code));
@@ -186,7 +186,7 @@ TEST_F(InputTest, ClickWithinOneFrameIsSeenAsDownAndUp) {
 TEST_F(InputTest, OnlyTheLeftButtonAndRealDevicesCount) {
     Send(MouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_RIGHT));
     Send(MouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)); // made up from a touch
-    Send(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f, SDL_MOUSE_TOUCHID));                // made up from the mouse
+    Send(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f, SDL_MOUSE_TOUCHID));                   // made up from the mouse
     EXPECT_TRUE(Input::GetPointers().empty());
 }
 
@@ -256,9 +256,15 @@ TEST_F(InputTest, LifecycleEventsSetBackgroundFocusAndPause) {
         {"nothing", {}, false, true, false},
         {"will enter background", {Plain(SDL_APP_WILLENTERBACKGROUND)}, true, true, true},
         {"back, not yet interactive",
-         {Plain(SDL_APP_DIDENTERBACKGROUND), Plain(SDL_APP_WILLENTERFOREGROUND)}, true, true, true},
+         {Plain(SDL_APP_DIDENTERBACKGROUND), Plain(SDL_APP_WILLENTERFOREGROUND)},
+         true,
+         true,
+         true},
         {"back and interactive",
-         {Plain(SDL_APP_DIDENTERBACKGROUND), Plain(SDL_APP_DIDENTERFOREGROUND)}, false, true, false},
+         {Plain(SDL_APP_DIDENTERBACKGROUND), Plain(SDL_APP_DIDENTERFOREGROUND)},
+         false,
+         true,
+         false},
         {"minimised", {Window(SDL_WINDOWEVENT_MINIMIZED)}, true, true, true},
         {"restored", {Window(SDL_WINDOWEVENT_MINIMIZED), Window(SDL_WINDOWEVENT_RESTORED)}, false, true, false},
         {"focus lost", {Window(SDL_WINDOWEVENT_FOCUS_LOST)}, false, false, true},

@@ -109,8 +109,7 @@ TEST(ScriptedInputTest, DragMovesThePointerAlongItsLineOverTime) {
 TEST(ScriptedInputTest, WhatIsPressedStaysDownForAFrameEvenWhenItsTimeIsLongPast) {
     Input input;
     ScriptedInput script = ScriptedInput::Parse(
-        R"([{"t": 0, "drag": {"from": [0, 0], "to": [10, 10], "duration": 0.5}}, {"t": 0, "key": "Escape"}])",
-        "late");
+        R"([{"t": 0, "drag": {"from": [0, 0], "to": [10, 10], "duration": 0.5}}, {"t": 0, "key": "Escape"}])", "late");
     input.BeginFrame();
     script.Apply(3.0f, input); // a long stall: everything is due at once
     EXPECT_TRUE(Input::GetPointerDown(0));

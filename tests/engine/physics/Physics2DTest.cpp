@@ -116,7 +116,9 @@ TEST_F(Physics2DTest, ReportsEachNewOverlapOnce) {
         {"together again", [&] { t.localPosition.x = 0.9f; }, {"a>b", "b>a"}},
         {"collider disabled", [&] { b.SetEnabled(false); }, {}},
         {"re-enabled while overlapping", [&] { b.SetEnabled(true); }, {"a>b", "b>a"}},
-        {"object switched off and on within a frame", [&] { b.gameObject().SetActive(false), b.gameObject().SetActive(true); }, {"a>b", "b>a"}},
+        {"object switched off and on within a frame",
+         [&] { b.gameObject().SetActive(false), b.gameObject().SetActive(true); },
+         {"a>b", "b>a"}},
     };
     for (const Move& m : moves) {
         log.clear();
@@ -134,9 +136,9 @@ TEST_F(Physics2DTest, SilentCollidersReportAndAreFoundNowhere) {
     };
     const std::vector<Case> cases = {
         {"collider disabled", [](auto& c) { c.SetEnabled(false); }, [](auto& c) { c.SetEnabled(true); }},
-        {"object inactive", [](auto& c) { c.gameObject().SetActive(false); }, [](auto& c) { c.gameObject().SetActive(true); }},
-        {"parent inactive",
-         [](auto& c) { c.transform().parent()->gameObject().SetActive(false); },
+        {"object inactive", [](auto& c) { c.gameObject().SetActive(false); },
+         [](auto& c) { c.gameObject().SetActive(true); }},
+        {"parent inactive", [](auto& c) { c.transform().parent()->gameObject().SetActive(false); },
          [](auto& c) { c.transform().parent()->gameObject().SetActive(true); }},
     };
     for (const Case& k : cases) {
@@ -174,8 +176,14 @@ TEST_F(Physics2DTest, HandlersMayChangeTheWorldDuringDelivery) {
     const std::vector<Case> cases = {
         {"deactivates itself", [](GameObject& self, Collider2D&) { self.SetActive(false); }, {"a>b", "b>c", "c>b"}, {}},
         {"destroys itself", [this](GameObject& self, Collider2D&) { scenes.Destroy(self); }, {"a>b", "b>c", "c>b"}, {}},
-        {"destroys the other", [this](GameObject&, Collider2D& o) { scenes.Destroy(o.gameObject()); }, {"a>b", "a>c", "c>a"}, {}},
-        {"disables the other's collider", [](GameObject&, Collider2D& o) { o.SetEnabled(false); }, {"a>b", "a>c", "c>a"}, {}},
+        {"destroys the other",
+         [this](GameObject&, Collider2D& o) { scenes.Destroy(o.gameObject()); },
+         {"a>b", "a>c", "c>a"},
+         {}},
+        {"disables the other's collider",
+         [](GameObject&, Collider2D& o) { o.SetEnabled(false); },
+         {"a>b", "a>c", "c>a"},
+         {}},
         {"switches the other off and on",
          [](GameObject&, Collider2D& o) {
              o.gameObject().SetActive(false);
@@ -184,7 +192,11 @@ TEST_F(Physics2DTest, HandlersMayChangeTheWorldDuringDelivery) {
          {"a>b", "a>c", "c>a"},
          {"a>b", "b>a", "b>c", "c>b"}},
         {"moves the other away", [](GameObject&, Collider2D& o) { o.transform().localPosition.x = 50.0f; }, all, {}},
-        {"spawns an overlapping collider", [this](GameObject&, Collider2D&) { Circle("new", {0, 0}); }, all,
+        {"spawns an overlapping collider",
+         [this](GameObject&, Collider2D&) {
+             Circle("new", {0, 0});
+         },
+         all,
          {"a>new", "new>a", "b>new", "new>b", "c>new", "new>c"}},
     };
     for (const Case& k : cases) {
@@ -237,7 +249,8 @@ TEST_F(Physics2DTest, LayerMatrixDecidesWhichLayersTouch) {
     Frame();
     EXPECT_EQ(log, (Log{"fish>food", "food>fish", "fish>weapon", "weapon>fish"})) << "a layer change is seen at sync";
 
-    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 1.0f, LayerMask::GetMask({"Food"}))), (std::vector<std::string>{"food"}));
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 1.0f, LayerMask::GetMask({"Food"}))),
+              (std::vector<std::string>{"food"}));
 }
 
 TEST_F(Physics2DTest, PairsNeedATriggerAndSeparateObjects) {
@@ -268,15 +281,15 @@ TEST_F(Physics2DTest, OverlapCircleAllIsExactAndFiltered) {
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases = {
-        {{1.2f, 1.2f}, 0.3f, Physics2D::kAllLayers, {}},            // inside the box's bounds, outside the diamond
-        {{0.0f, 1.5f}, 0.1f, Physics2D::kAllLayers, {"diamond"}},   // reaches the top corner
+        {{1.2f, 1.2f}, 0.3f, Physics2D::kAllLayers, {}},          // inside the box's bounds, outside the diamond
+        {{0.0f, 1.5f}, 0.1f, Physics2D::kAllLayers, {"diamond"}}, // reaches the top corner
         {{0.0f, 1.52f}, 0.1f, Physics2D::kAllLayers, {}},
-        {{4.0f, 0.0f}, 0.99f, Physics2D::kAllLayers, {}},           // circles 1.99 apart
+        {{4.0f, 0.0f}, 0.99f, Physics2D::kAllLayers, {}}, // circles 1.99 apart
         {{4.0f, 0.0f}, 1.01f, Physics2D::kAllLayers, {"round"}},
-        {{4.0f, 0.0f}, 1.01f, ~(1u << 3), {}},                      // round's layer masked out
+        {{4.0f, 0.0f}, 1.01f, ~(1u << 3), {}}, // round's layer masked out
         {{3.5f, 0.0f}, 2.2f, Physics2D::kAllLayers, {"diamond", "round"}},
-        {{0.9f, 4.5f}, 0.2f, Physics2D::kAllLayers, {}},            // beside the triangle's slanted edge
-        {{0.0f, 4.0f}, 0.0f, Physics2D::kAllLayers, {"poly"}},      // a point inside
+        {{0.9f, 4.5f}, 0.2f, Physics2D::kAllLayers, {}},       // beside the triangle's slanted edge
+        {{0.0f, 4.0f}, 0.0f, Physics2D::kAllLayers, {"poly"}}, // a point inside
     };
     for (const Case& k : cases) {
         EXPECT_EQ(Names(Physics2D::OverlapCircleAll(k.centre, k.radius, k.mask)), k.expected)
@@ -425,13 +438,30 @@ TEST_F(Physics2DTest, ShapesWithoutAreaTouchNothing) {
     };
     const std::vector<Case> cases = {
         {"no points", [](GameObject& g) { g.AddComponent<PolygonCollider2D>(); }},
-        {"two points", [](GameObject& g) { g.AddComponent<PolygonCollider2D>().SetPoints({{0, 0}, {1, 0}}); }},
-        {"collinear", [](GameObject& g) { g.AddComponent<PolygonCollider2D>().SetPoints({{0, 0}, {1, 0}, {2, 0}, {3, 0}}); }},
-        {"coincident", [](GameObject& g) { g.AddComponent<PolygonCollider2D>().SetPoints({{0, 0}, {0.001f, 0}, {0, 0.001f}}); }},
+        {"two points",
+         [](GameObject& g) {
+             g.AddComponent<PolygonCollider2D>().SetPoints({{0, 0}, {1, 0}});
+         }},
+        {"collinear",
+         [](GameObject& g) {
+             g.AddComponent<PolygonCollider2D>().SetPoints({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+         }},
+        {"coincident",
+         [](GameObject& g) {
+             g.AddComponent<PolygonCollider2D>().SetPoints({{0, 0}, {0.001f, 0}, {0, 0.001f}});
+         }},
         {"a sliver whose base Box2D would weld to a point",
-         [](GameObject& g) { g.AddComponent<PolygonCollider2D>().SetPoints({{0, 0}, {0.002f, 0}, {0, 100}}); }},
-        {"not a number", [nan](GameObject& g) { g.AddComponent<PolygonCollider2D>().SetPoints({{0, 0}, {nan, 0}, {0, 1}}); }},
-        {"flat box", [](GameObject& g) { g.AddComponent<BoxCollider2D>().size = {1, 0}; }},
+         [](GameObject& g) {
+             g.AddComponent<PolygonCollider2D>().SetPoints({{0, 0}, {0.002f, 0}, {0, 100}});
+         }},
+        {"not a number",
+         [nan](GameObject& g) {
+             g.AddComponent<PolygonCollider2D>().SetPoints({{0, 0}, {nan, 0}, {0, 1}});
+         }},
+        {"flat box",
+         [](GameObject& g) {
+             g.AddComponent<BoxCollider2D>().size = {1, 0};
+         }},
         {"zero circle", [](GameObject& g) { g.AddComponent<CircleCollider2D>().radius = 0.0f; }},
         {"negative circle", [](GameObject& g) { g.AddComponent<CircleCollider2D>().radius = -1.0f; }},
         {"flattened by scale",
@@ -470,7 +500,7 @@ TEST(Physics2DLifetime, CollidersOutliveTheirWorld) {
     EXPECT_FALSE(Physics2D::HasCurrent());
     go.SetActive(false); // nothing to unregister from any more
     Physics2D next;
-    go.SetActive(true);  // joins the new world
+    go.SetActive(true); // joins the new world
     EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 1).size(), 1u);
     scenes.Destroy(go);
     scenes.Flush();

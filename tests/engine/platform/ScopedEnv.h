@@ -18,8 +18,10 @@ public:
 
 private:
     void Apply(const std::optional<std::string>& value) {
-        if (value) setenv(m_Name.c_str(), value->c_str(), 1);
-        else unsetenv(m_Name.c_str());
+        if (value)
+            setenv(m_Name.c_str(), value->c_str(), 1);
+        else
+            unsetenv(m_Name.c_str());
     }
 
     std::string m_Name;

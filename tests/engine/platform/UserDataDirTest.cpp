@@ -1,5 +1,5 @@
-#include "engine/platform/PreferenceStore.h"
 #include "engine/platform/UserDataDir.h"
+#include "engine/platform/PreferenceStore.h"
 
 #include "ScopedEnv.h"
 
@@ -14,10 +14,10 @@ TEST(UserDataDir, OverrideThenXdgThenHome) {
         std::optional<std::string> xdg;
         const char* expected;
     };
-    for (const Case& c : {Case{"/tmp/profile", "/xdg", "/tmp/profile"}, Case{"", "/xdg", "/xdg/finblade"},
-                          Case{"", std::nullopt, "/home/fin/.local/share/finblade"},
-                          Case{"", "", "/home/fin/.local/share/finblade"},
-                          Case{"", "relative/dir", "/home/fin/.local/share/finblade"}}) {
+    for (const Case& c :
+         {Case{"/tmp/profile", "/xdg", "/tmp/profile"}, Case{"", "/xdg", "/xdg/finblade"},
+          Case{"", std::nullopt, "/home/fin/.local/share/finblade"}, Case{"", "", "/home/fin/.local/share/finblade"},
+          Case{"", "relative/dir", "/home/fin/.local/share/finblade"}}) {
         test::ScopedEnv home("HOME", "/home/fin");
         test::ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
         EXPECT_EQ(UserDataDir(c.overrideDir), std::filesystem::path(c.expected)) << c.overrideDir << " " << c.expected;

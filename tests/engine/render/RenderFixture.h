@@ -46,15 +46,21 @@ public:
     /// A 2:1 sprite, left half `left`, right half `right`.
     void Halves(const std::string& name, const std::string& left, const std::string& right) const {
         Write(name, "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 200 100\">"
-                    "<rect x=\"0\" y=\"0\" width=\"100\" height=\"100\" fill=\"" + left + "\"/>"
-                    "<rect x=\"100\" y=\"0\" width=\"100\" height=\"100\" fill=\"" + right + "\"/></svg>");
+                    "<rect x=\"0\" y=\"0\" width=\"100\" height=\"100\" fill=\"" +
+                        left +
+                        "\"/>"
+                        "<rect x=\"100\" y=\"0\" width=\"100\" height=\"100\" fill=\"" +
+                        right + "\"/></svg>");
     }
 
     /// A 1:2 sprite, top half `top`, bottom half `bottom`.
     void Stacked(const std::string& name, const std::string& top, const std::string& bottom) const {
         Write(name, "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 200\">"
-                    "<rect x=\"0\" y=\"0\" width=\"100\" height=\"100\" fill=\"" + top + "\"/>"
-                    "<rect x=\"0\" y=\"100\" width=\"100\" height=\"100\" fill=\"" + bottom + "\"/></svg>");
+                    "<rect x=\"0\" y=\"0\" width=\"100\" height=\"100\" fill=\"" +
+                        top +
+                        "\"/>"
+                        "<rect x=\"0\" y=\"100\" width=\"100\" height=\"100\" fill=\"" +
+                        bottom + "\"/></svg>");
     }
 
 private:

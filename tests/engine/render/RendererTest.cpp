@@ -85,7 +85,7 @@ TEST_F(RendererTest, MirrorsByNegativeScaleFlipsAndRotation) {
         glm::vec3 scale;
         float angle;
         bool flipX;
-        const char* left; // colour at (-2, 0)
+        const char* left;  // colour at (-2, 0)
         const char* above; // colour at (0, 1.5)
     };
     const Case cases[] = {
@@ -165,8 +165,8 @@ TEST_F(RendererTest, TextureOffsetWrapsRound) {
         const char* left;
         const char* right;
     };
-    const Case cases[] = {{0.0f, kRed, kBlue}, {0.5f, kBlue, kRed}, {1.5f, kBlue, kRed}, {-0.5f, kBlue, kRed},
-                          {1.0f, kRed, kBlue}};
+    const Case cases[] = {
+        {0.0f, kRed, kBlue}, {0.5f, kBlue, kRed}, {1.5f, kBlue, kRed}, {-0.5f, kBlue, kRed}, {1.0f, kRed, kBlue}};
     for (const Case& c : cases) {
         s.uvOffset = {c.offset, 0.0f};
         renderer->Render(world);
@@ -245,11 +245,13 @@ TEST_F(RendererTest, DrawTextAlignsOnTheGivenPoint) {
         TextAlign align;
         float minX, maxX; // the lit columns must fall in this range
     };
-    const Case cases[] = {{TextAlign::Left, 100, 100 + size.x}, {TextAlign::Center, 100 - size.x / 2, 100 + size.x / 2},
+    const Case cases[] = {{TextAlign::Left, 100, 100 + size.x},
+                          {TextAlign::Center, 100 - size.x / 2, 100 + size.x / 2},
                           {TextAlign::Right, 100 - size.x, 100}};
     for (const Case& c : cases) {
-        const int id = renderer->AddOverlayPass(
-            [&](Renderer& r) { r.DrawText("Finblade", {100, 50}, {.size = 20.0f, .align = c.align, .outline = 2}); });
+        const int id = renderer->AddOverlayPass([&](Renderer& r) {
+            r.DrawText("Finblade", {100, 50}, {.size = 20.0f, .align = c.align, .outline = 2});
+        });
         renderer->Render(world);
         renderer->RemoveOverlayPass(id);
         int lo = 200, hi = -1;
@@ -285,8 +287,7 @@ TEST_F(RendererTest, ScreenshotWritesTheLastFrame) {
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
     std::set<Uint32> colours;
     for (int y = 0; y < argb->h; ++y)
-        for (int x = 0; x < argb->w; ++x)
-            colours.insert(static_cast<Uint32*>(argb->pixels)[y * argb->pitch / 4 + x]);
+        for (int x = 0; x < argb->w; ++x) colours.insert(static_cast<Uint32*>(argb->pixels)[y * argb->pitch / 4 + x]);
     EXPECT_TRUE(colours.contains(0xFFFF0000u));
     EXPECT_TRUE(colours.contains(0xFF0000FFu));
     EXPECT_TRUE(colours.contains(0xFF000000u));

@@ -15,20 +15,16 @@ constexpr float kFrame = 1.0f / 64.0f;
 
 class TweenManagerTest : public ::testing::Test {
 protected:
-    Motion ValueTo(float end)
-    {
+    Motion ValueTo(float end) {
         return Motion::Float([this] { return value; }, [this](float v) { value = v; }, end);
     }
-    Motion PositionTo(glm::vec3 end)
-    {
+    Motion PositionTo(glm::vec3 end) {
         return Motion::Vector([this] { return position; }, [this](glm::vec3 p) { position = p; }, end);
     }
-    std::function<void()> CountCompletion()
-    {
+    std::function<void()> CountCompletion() {
         return [this] { ++completions; };
     }
-    void Run(float seconds, float dt = kFrame)
-    {
+    void Run(float seconds, float dt = kFrame) {
         for (float t = 0.0f; t < seconds; t += dt) {
             tweens.Step(dt);
         }
@@ -40,8 +36,7 @@ protected:
     int completions = 0;
 };
 
-TEST_F(TweenManagerTest, FollowsItsCurveAndCompletesOnceOnTheExactEndValue)
-{
+TEST_F(TweenManagerTest, FollowsItsCurveAndCompletesOnceOnTheExactEndValue) {
     glm::vec3 seenAtCompletion{};
     const glm::vec3 end{3.3f, -2.7f, 0.0f};
     const Tween tween = tweens.Play(PositionTo(end), 0.55f, {.ease = Ease::OutBack, .onComplete = [&] {
@@ -60,8 +55,7 @@ TEST_F(TweenManagerTest, FollowsItsCurveAndCompletesOnceOnTheExactEndValue)
     EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
 
-TEST_F(TweenManagerTest, DelayWaitsThenReadsTheStartValue)
-{
+TEST_F(TweenManagerTest, DelayWaitsThenReadsTheStartValue) {
     tweens.Play(ValueTo(10.0f), 1.0f, {.ease = Ease::Linear, .delay = 0.5f});
     Run(0.25f);
     EXPECT_EQ(value, 0.0f);
@@ -72,15 +66,13 @@ TEST_F(TweenManagerTest, DelayWaitsThenReadsTheStartValue)
     EXPECT_FLOAT_EQ(value, 7.0f);
 }
 
-TEST_F(TweenManagerTest, FrameThatEndsTheDelayCarriesTheRestIntoTheTween)
-{
+TEST_F(TweenManagerTest, FrameThatEndsTheDelayCarriesTheRestIntoTheTween) {
     tweens.Play(ValueTo(1.0f), 1.0f, {.ease = Ease::Linear, .delay = 0.5f});
     tweens.Step(0.75f);
     EXPECT_FLOAT_EQ(value, 0.25f);
 }
 
-TEST_F(TweenManagerTest, LoopsRestartOrYoyoAndCompleteWhereTheLastPassEnds)
-{
+TEST_F(TweenManagerTest, LoopsRestartOrYoyoAndCompleteWhereTheLastPassEnds) {
     struct Case {
         int loops;
         LoopType type;
@@ -89,11 +81,11 @@ TEST_F(TweenManagerTest, LoopsRestartOrYoyoAndCompleteWhereTheLastPassEnds)
         bool active;
     };
     const Case cases[] = {
-        {2, LoopType::Restart, 1.25f, 0.25f, true},  {2, LoopType::Restart, 2.0f, 1.0f, false},
-        {2, LoopType::Yoyo, 1.25f, 0.75f, true},     {2, LoopType::Yoyo, 2.0f, 0.0f, false},
-        {3, LoopType::Yoyo, 2.25f, 0.25f, true},     {3, LoopType::Yoyo, 3.0f, 1.0f, false},
+        {2, LoopType::Restart, 1.25f, 0.25f, true},   {2, LoopType::Restart, 2.0f, 1.0f, false},
+        {2, LoopType::Yoyo, 1.25f, 0.75f, true},      {2, LoopType::Yoyo, 2.0f, 0.0f, false},
+        {3, LoopType::Yoyo, 2.25f, 0.25f, true},      {3, LoopType::Yoyo, 3.0f, 1.0f, false},
         {-1, LoopType::Restart, 10.25f, 0.25f, true}, {-1, LoopType::Yoyo, 10.25f, 0.25f, true},
-        {-1, LoopType::Yoyo, 11.25f, 0.75f, true},   {0, LoopType::Yoyo, 1.0f, 1.0f, false},
+        {-1, LoopType::Yoyo, 11.25f, 0.75f, true},    {0, LoopType::Yoyo, 1.0f, 1.0f, false},
     };
     for (const Case& c : cases) {
         // Many short frames and one long frame must agree.
@@ -101,14 +93,14 @@ TEST_F(TweenManagerTest, LoopsRestartOrYoyoAndCompleteWhereTheLastPassEnds)
             TweenManager manager;
             float v = 0.0f;
             int done = 0;
-            const Tween tween =
-                manager.Play(Motion::Float([&] { return v; }, [&](float x) { v = x; }, 1.0f), 1.0f,
-                             {.ease = Ease::Linear, .loops = c.loops, .loopType = c.type, .onComplete = [&] { ++done; }});
+            const Tween tween = manager.Play(
+                Motion::Float([&] { return v; }, [&](float x) { v = x; }, 1.0f), 1.0f,
+                {.ease = Ease::Linear, .loops = c.loops, .loopType = c.type, .onComplete = [&] { ++done; }});
             for (float t = 0.0f; t < c.seconds; t += dt) {
                 manager.Step(dt);
             }
-            SCOPED_TRACE(testing::Message() << "loops " << c.loops << " yoyo " << (c.type == LoopType::Yoyo)
-                                            << " at " << c.seconds << " s, dt " << dt);
+            SCOPED_TRACE(testing::Message() << "loops " << c.loops << " yoyo " << (c.type == LoopType::Yoyo) << " at "
+                                            << c.seconds << " s, dt " << dt);
             EXPECT_FLOAT_EQ(v, c.expected);
             EXPECT_EQ(manager.IsActive(tween), c.active);
             EXPECT_EQ(done, c.active ? 0 : 1);
@@ -116,8 +108,7 @@ TEST_F(TweenManagerTest, LoopsRestartOrYoyoAndCompleteWhereTheLastPassEnds)
     }
 }
 
-TEST_F(TweenManagerTest, KillStopsWithoutCompletionUnlessAskedToComplete)
-{
+TEST_F(TweenManagerTest, KillStopsWithoutCompletionUnlessAskedToComplete) {
     const Tween plain = tweens.Play(ValueTo(1.0f), 1.0f, {.ease = Ease::Linear, .onComplete = CountCompletion()});
     Run(0.5f);
     EXPECT_TRUE(tweens.Kill(plain));
@@ -127,8 +118,8 @@ TEST_F(TweenManagerTest, KillStopsWithoutCompletionUnlessAskedToComplete)
     EXPECT_EQ(completions, 0);
 
     // Completing in the middle of a delay still reads the start and lands on the end.
-    const Tween waiting = tweens.Play(PositionTo({1.0f, 1.0f, 0.0f}).Relative(), 1.0f,
-                                      {.delay = 5.0f, .onComplete = CountCompletion()});
+    const Tween waiting =
+        tweens.Play(PositionTo({1.0f, 1.0f, 0.0f}).Relative(), 1.0f, {.delay = 5.0f, .onComplete = CountCompletion()});
     position = {2.0f, 0.0f, 0.0f};
     EXPECT_TRUE(tweens.Kill(waiting, true));
     EXPECT_EQ(position, glm::vec3(3.0f, 1.0f, 0.0f));
@@ -139,25 +130,24 @@ TEST_F(TweenManagerTest, KillStopsWithoutCompletionUnlessAskedToComplete)
     EXPECT_FALSE(tweens.Kill(Tween{}));
 }
 
-TEST_F(TweenManagerTest, CompletingAnEndlessYoyoEndsItsCurrentPass)
-{
-    const Tween swing = tweens.Play(ValueTo(7.0f), 1.0f,
-                                    {.ease = Ease::InOutSine, .loops = -1, .loopType = LoopType::Yoyo,
-                                     .onComplete = CountCompletion()});
+TEST_F(TweenManagerTest, CompletingAnEndlessYoyoEndsItsCurrentPass) {
+    const Tween swing = tweens.Play(
+        ValueTo(7.0f), 1.0f,
+        {.ease = Ease::InOutSine, .loops = -1, .loopType = LoopType::Yoyo, .onComplete = CountCompletion()});
     Run(1.5f); // on the way back
     EXPECT_TRUE(tweens.Kill(swing, true));
     EXPECT_EQ(value, 0.0f);
     EXPECT_EQ(completions, 1);
 }
 
-TEST_F(TweenManagerTest, KillTargetStopsOnlyThatTargetsTweens)
-{
+TEST_F(TweenManagerTest, KillTargetStopsOnlyThatTargetsTweens) {
     int dots[3] = {};
     float scales[3] = {1.0f, 1.0f, 1.0f};
     std::vector<Tween> handles;
     for (int i = 0; i < 3; ++i) {
-        handles.push_back(tweens.Play(Motion::Float([&, i] { return scales[i]; }, [&, i](float s) { scales[i] = s; }, 2.0f),
-                                      0.5f, {.loops = -1, .loopType = LoopType::Yoyo, .target = &dots[i % 2]}));
+        handles.push_back(
+            tweens.Play(Motion::Float([&, i] { return scales[i]; }, [&, i](float s) { scales[i] = s; }, 2.0f), 0.5f,
+                        {.loops = -1, .loopType = LoopType::Yoyo, .target = &dots[i % 2]}));
     }
     EXPECT_EQ(tweens.KillTarget(&dots[0]), 2u);
     EXPECT_EQ(tweens.KillTarget(&dots[0]), 0u);
@@ -170,8 +160,7 @@ TEST_F(TweenManagerTest, KillTargetStopsOnlyThatTargetsTweens)
     EXPECT_GT(scales[1], 1.0f);
 }
 
-TEST_F(TweenManagerTest, CompletionMayKillItsOwnHandleAndStartTheNextMove)
-{
+TEST_F(TweenManagerTest, CompletionMayKillItsOwnHandleAndStartTheNextMove) {
     // A swimmer that heads for a new point whenever it arrives, killing its running move first.
     Tween current;
     int legs = 0;
@@ -191,8 +180,7 @@ TEST_F(TweenManagerTest, CompletionMayKillItsOwnHandleAndStartTheNextMove)
     EXPECT_EQ(tweens.ActiveCount(), 1u);
 }
 
-TEST_F(TweenManagerTest, TweenOfAGoneTargetStopsSilently)
-{
+TEST_F(TweenManagerTest, TweenOfAGoneTargetStopsSilently) {
     auto owner = std::make_shared<int>(0);
     const std::weak_ptr<int> token = owner;
     int sets = 0;
@@ -218,8 +206,7 @@ TEST_F(TweenManagerTest, TweenOfAGoneTargetStopsSilently)
     EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
 
-TEST_F(TweenManagerTest, SequencePlaysStepsInOrderAndEachStartsWhereThePreviousEnded)
-{
+TEST_F(TweenManagerTest, SequencePlaysStepsInOrderAndEachStartsWhereThePreviousEnded) {
     // Pop up, hold, then settle by a relative amount, which shows the second step read the first one's end.
     for (const float dt : {kFrame, 2.0f}) {
         TweenManager manager;
@@ -231,9 +218,9 @@ TEST_F(TweenManagerTest, SequencePlaysStepsInOrderAndEachStartsWhereThePreviousE
             .AppendInterval(0.5f)
             .Append(ValueTo(-0.5f).Relative(), 0.25f, Ease::Linear);
         manager.Play(pop, {.onComplete = [&] {
-                               ++completions;
-                               seen.push_back(value);
-                           }});
+                         ++completions;
+                         seen.push_back(value);
+                     }});
         float clock = 0.0f;
         for (const float at : {0.125f, 0.5f, 0.875f, 2.0f}) {
             for (; clock < at; clock += dt) {
@@ -242,8 +229,8 @@ TEST_F(TweenManagerTest, SequencePlaysStepsInOrderAndEachStartsWhereThePreviousE
             seen.push_back(value);
         }
         // With one long frame only the completion and the final sample see a value: both the end.
-        const std::vector<float> expected =
-            dt == kFrame ? std::vector<float>{1.1f, 1.2f, 0.95f, 0.7f, 0.7f} : std::vector<float>{0.7f, 0.7f, 0.7f, 0.7f, 0.7f};
+        const std::vector<float> expected = dt == kFrame ? std::vector<float>{1.1f, 1.2f, 0.95f, 0.7f, 0.7f}
+                                                         : std::vector<float>{0.7f, 0.7f, 0.7f, 0.7f, 0.7f};
         ASSERT_EQ(seen.size(), expected.size());
         for (std::size_t i = 0; i < seen.size(); ++i) {
             EXPECT_NEAR(seen[i], expected[i], 1e-5f) << "sample " << i << ", dt " << dt;
@@ -252,8 +239,7 @@ TEST_F(TweenManagerTest, SequencePlaysStepsInOrderAndEachStartsWhereThePreviousE
     }
 }
 
-TEST_F(TweenManagerTest, RotationTurnsTheShortWayAndAlphaStaysInRange)
-{
+TEST_F(TweenManagerTest, RotationTurnsTheShortWayAndAlphaStaysInRange) {
     float angle = 350.0f;
     tweens.Play(Motion::Rotation([&] { return angle; }, [&](float a) { angle = a; }, 10.0f), 1.0f,
                 {.ease = Ease::Linear});

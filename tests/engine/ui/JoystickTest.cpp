@@ -36,12 +36,9 @@ TEST_F(JoystickTest, TakesOnlyPointersThatGoDownInItsArea) {
         bool takes;
     };
     const Case cases[] = {
-        {"lower left", {100, 1000}, true},
-        {"top edge of the area", {300, 378}, true},
-        {"just above the area", {300, 377}, false},
-        {"right of the area", {960, 800}, false},
-        {"upper left", {100, 100}, false},
-        {"lower right", {1800, 1000}, false},
+        {"lower left", {100, 1000}, true},          {"top edge of the area", {300, 378}, true},
+        {"just above the area", {300, 377}, false}, {"right of the area", {960, 800}, false},
+        {"upper left", {100, 100}, false},          {"lower right", {1800, 1000}, false},
     };
     for (const Case& c : cases) {
         Frame({Down(1, c.at)});

@@ -52,12 +52,8 @@ void Check(const CompositeCase& c) {
 
 TEST(SelectorTest, StopsAtFirstSuccessOrRunning) {
     const CompositeCase cases[] = {
-        {{}, F, -1},
-        {{F, S, S}, S, 1},
-        {{F, R, S}, R, 1},
-        {{S, F}, S, 0},
-        {{F, F, F}, F, 2},
-        {{F, kNotAState, S}, S, 2}, // an unknown state counts as failure and the walk goes on
+        {{}, F, -1},       {{F, S, S}, S, 1},          {{F, R, S}, R, 1}, {{S, F}, S, 0},
+        {{F, F, F}, F, 2}, {{F, kNotAState, S}, S, 2}, // an unknown state counts as failure and the walk goes on
     };
     for (const auto& c : cases) Check<Selector>(c);
 }

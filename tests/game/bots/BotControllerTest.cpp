@@ -277,7 +277,7 @@ TEST_F(BotControllerTest, OutOfMapMeansStrictlyBeyondAnEdgeAndRandomPointsKeepTh
     const float e = 0.01f;
     const std::pair<glm::vec3, bool> cases[] = {
         {{gm.m_MaxX, gm.m_MaxY, 0}, false}, {{gm.m_MinX, gm.m_MinY, 0}, false}, {{gm.m_MaxX + e, 0, 0}, true},
-        {{gm.m_MinX - e, 0, 0}, true},     {{0, gm.m_MaxY + e, 0}, true},     {{0, gm.m_MinY - e, 0}, true},
+        {{gm.m_MinX - e, 0, 0}, true},      {{0, gm.m_MaxY + e, 0}, true},      {{0, gm.m_MinY - e, 0}, true},
     };
     for (auto [pos, out] : cases) {
         bot.transform().SetPosition(pos);

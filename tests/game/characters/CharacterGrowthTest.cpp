@@ -90,8 +90,8 @@ TEST_F(CharacterGrowthTest, RestartForgetsFeedAndStreakAndAlwaysStartsShielded) 
 }
 
 TEST_F(CharacterGrowthTest, BossStartsAtLevelFiveWithTheGivenBonusAndStarThreeLooks) {
-    Character& boss = arena.Spawn(CharacterType::BOSS, {0, 0, 0}, {.name = "Jaws", .fishID = 19, .level = 12,
-                                                                  .weaponID = 4, .bossSize = 45});
+    Character& boss = arena.Spawn(CharacterType::BOSS, {0, 0, 0},
+                                  {.name = "Jaws", .fishID = 19, .level = 12, .weaponID = 4, .bossSize = 45});
     EXPECT_EQ(boss.m_CurrentSizeLevel, 5);
     EXPECT_EQ(boss.m_CurrentTargetSushi, data.GetSushiRequireByLevel(5));
     EXPECT_FLOAT_EQ(boss.GetTotalSize(), data.GetSushiSizeByLevel(5) * 1.45f);

@@ -100,7 +100,7 @@ TEST_F(CharacterManaTest, DeadFishNeitherSpendsNorRegains) {
     player.m_CurrentMP = 40;
     killer.OnKillEnemy(player);
     EXPECT_FALSE(player.m_CharacterMovement->m_IsDashing); // death ends the dash
-    player.Dash(true);                                      // and a dead fish cannot start one
+    player.Dash(true);                                     // and a dead fish cannot start one
     EXPECT_FALSE(player.m_CharacterMovement->m_IsDashing);
     arena.Step(100);
     EXPECT_FLOAT_EQ(player.m_CurrentMP, 40.0f);

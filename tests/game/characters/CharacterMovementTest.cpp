@@ -30,7 +30,8 @@ protected:
         return engine::Transform::ToEuler(c.m_CharacterMovement->m_CharacterControll->rotation()).z;
     }
     void Face(Character& c, float degrees) {
-        c.m_CharacterMovement->m_CharacterControll->SetRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)));
+        c.m_CharacterMovement->m_CharacterControll->SetRotation(
+            glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)));
     }
 
     ArenaFixture arena;

@@ -60,7 +60,8 @@ TEST_F(CharacterTemplatesTest, EveryFishModelIsItsPictureWithAHitBoxAndAMountAhe
             EXPECT_EQ(body->sprite, name);
             EXPECT_NEAR(WorldLength(*body), 3.2f, 0.01f) << name;
             EXPECT_GT(f->GetWeaponTransform().localPosition.x, 0.5f) << name;
-            EXPECT_NE(engine::Resources::Load("Skull_" + std::to_string(fish.m_ID) + "_" + std::to_string(star)), nullptr);
+            EXPECT_NE(engine::Resources::Load("Skull_" + std::to_string(fish.m_ID) + "_" + std::to_string(star)),
+                      nullptr);
         }
     }
 }

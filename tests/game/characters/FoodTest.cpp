@@ -152,8 +152,8 @@ TEST_F(FoodTest, ADyingFishDropsItsSizeLevelInSushiAndGoldOnlyForThePlayer) {
                           Case{CharacterType::BOTCHARACTER, 1}, Case{CharacterType::BOTCHARACTER, 6}}) {
         arena.gameManager().m_ItemInmatch.clear();
         Character& killer = arena.Spawn(c.killer, {-40, 20, 0});
-        Character& victim = arena.Spawn(CharacterType::BOTCHARACTER, {0, 0, 0},
-                                        {.level = 7, .star = 2, .sizeLevel = c.sizeLevel});
+        Character& victim =
+            arena.Spawn(CharacterType::BOTCHARACTER, {0, 0, 0}, {.level = 7, .star = 2, .sizeLevel = c.sizeLevel});
         victim.m_Shield->SetActive(false);
         victim.m_Feed = 3;
         victim.m_Streak = 2;

@@ -25,192 +25,202 @@ const fs::path kDataDir = fs::path(FINBLADE_TEST_DATA_DIR) / "data";
 
 // A private copy of the shipped data that a test may break.
 class DataCopyTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    m_Root = fs::temp_directory_path() / ("finblade_gamedata_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-    fs::remove_all(m_Root);
-    fs::create_directories(m_Root);
-    fs::copy(kDataDir, m_Root / "data", fs::copy_options::recursive);
-  }
-  void TearDown() override { fs::remove_all(m_Root); }
-
-  fs::path Data() const { return m_Root / "data"; }
-
-  // Replaces the first occurrence of `from` in a data file.
-  void Edit(const std::string& file, const std::string& from, const std::string& to) {
-    std::string text = ReadDataFile(Data() / file);
-    const std::size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
-    std::ofstream(Data() / file, std::ios::binary) << text;
-  }
-
-  // Where `fragment` starts in a data file, as line and column.
-  std::pair<int, int> Find(const std::string& file, const std::string& fragment) const {
-    const std::string text = ReadDataFile(Data() / file);
-    const std::size_t at = text.find(fragment);
-    int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
-    const std::size_t lineStart = text.rfind('\n', at);
-    const int column = static_cast<int>(at - (lineStart == std::string::npos ? 0 : lineStart + 1)) + 1;
-    return {line, column};
-  }
-
-  DataError LoadError() const {
-    try {
-      GameDataTables tables;
-      tables.Load(Data());
-      SkinTables skins;
-      skins.Load(Data(), &tables);
-    } catch (const DataError& error) {
-      return error;
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_Root = fs::temp_directory_path() /
+                 ("finblade_gamedata_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
+        fs::remove_all(m_Root);
+        fs::create_directories(m_Root);
+        fs::copy(kDataDir, m_Root / "data", fs::copy_options::recursive);
     }
-    ADD_FAILURE() << "the data loaded without error";
-    return DataError("", 0, 0, "");
-  }
+    void TearDown() override { fs::remove_all(m_Root); }
 
-  fs::path m_Root;
+    fs::path Data() const { return m_Root / "data"; }
+
+    // Replaces the first occurrence of `from` in a data file.
+    void Edit(const std::string& file, const std::string& from, const std::string& to) {
+        std::string text = ReadDataFile(Data() / file);
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+        std::ofstream(Data() / file, std::ios::binary) << text;
+    }
+
+    // Where `fragment` starts in a data file, as line and column.
+    std::pair<int, int> Find(const std::string& file, const std::string& fragment) const {
+        const std::string text = ReadDataFile(Data() / file);
+        const std::size_t at = text.find(fragment);
+        int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+        const std::size_t lineStart = text.rfind('\n', at);
+        const int column = static_cast<int>(at - (lineStart == std::string::npos ? 0 : lineStart + 1)) + 1;
+        return {line, column};
+    }
+
+    DataError LoadError() const {
+        try {
+            GameDataTables tables;
+            tables.Load(Data());
+            SkinTables skins;
+            skins.Load(Data(), &tables);
+        } catch (const DataError& error) {
+            return error;
+        }
+        ADD_FAILURE() << "the data loaded without error";
+        return DataError("", 0, 0, "");
+    }
+
+    fs::path m_Root;
 };
 
 TEST_F(DataCopyTest, TheShippedCopyLoads) {
-  GameDataTables tables;
-  EXPECT_NO_THROW(tables.Load(Data()));
+    GameDataTables tables;
+    EXPECT_NO_THROW(tables.Load(Data()));
 }
 
 TEST_F(DataCopyTest, MalformedFilesAreReportedWhereTheFaultIs) {
-  struct Case {
-    const char* name;
-    const char* file;
-    const char* from;
-    const char* to;
-    const char* at;  // the text the error must point at, after the edit
-    const char* fragment;
-  };
-  const Case cases[] = {
-      {"JSON syntax", "maps.json", "\"m_MaxCharacter\": 10,", "\"m_MaxCharacter\": 10 ],", "],", "syntax error"},
-      {"rule broken", "maps.json", "\"m_MaxCharacter\": 12", "\"m_MaxCharacter\": 3", "3, \"m_EnemyCanAttackPlayer\": 5", "at least 5"},
-      {"misspelt member", "fish.json", "\"m_Rarity\": \"EPIC\"", "\"m_Rarty\": \"EPIC\"", "\"EPIC\"", "unknown member \"m_Rarty\""},
-      {"unknown enumeration name", "weapons.json", "\"LEGEND\"", "\"LEGENDARY\"", "\"LEGENDARY\"", "not one of COMMON"},
-      {"bad number in a text table", "fish_skills.csv", "Fin Burst,8,107,Fish_8_lv_3,20,", "Fin Burst,8,107,Fish_8_lv_3,2O,", "2O,", "not a number"},
-      {"repeated level", "upgrade_stats.csv", "\n7,", "\n6,", "6,0.30", "repeated level 6"},
-      {"recipe from the wrong tier", "fish.json", "\"m_IDOutput\": 15, \"m_IDInput1\": 8", "\"m_IDOutput\": 15, \"m_IDInput1\": 1", "1, \"m_IDInput2\": 12", "one tier below"},
-      {"fish with another fish's skill", "fish.json", "\"m_SkillID\": 6,", "\"m_SkillID\": 7,", "7, \"m_SkillName\": \"Blood", "skill i - 1"},
-  };
-  for (const Case& c : cases) {
-    SetUp();
-    Edit(c.file, c.from, c.to);
-    const DataError error = LoadError();
-    const auto [line, column] = Find(c.file, c.at);
-    EXPECT_EQ(error.File(), (Data() / c.file).string()) << c.name;
-    EXPECT_EQ(error.Line(), line) << c.name << ": " << error.what();
-    EXPECT_EQ(error.Column(), column) << c.name << ": " << error.what();
-    EXPECT_NE(error.Message().find(c.fragment), std::string::npos) << c.name << ": " << error.what();
-    TearDown();
-  }
+    struct Case {
+        const char* name;
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* at; // the text the error must point at, after the edit
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {"JSON syntax", "maps.json", "\"m_MaxCharacter\": 10,", "\"m_MaxCharacter\": 10 ],", "],", "syntax error"},
+        {"rule broken", "maps.json", "\"m_MaxCharacter\": 12", "\"m_MaxCharacter\": 3",
+         "3, \"m_EnemyCanAttackPlayer\": 5", "at least 5"},
+        {"misspelt member", "fish.json", "\"m_Rarity\": \"EPIC\"", "\"m_Rarty\": \"EPIC\"", "\"EPIC\"",
+         "unknown member \"m_Rarty\""},
+        {"unknown enumeration name", "weapons.json", "\"LEGEND\"", "\"LEGENDARY\"", "\"LEGENDARY\"",
+         "not one of COMMON"},
+        {"bad number in a text table", "fish_skills.csv", "Fin Burst,8,107,Fish_8_lv_3,20,",
+         "Fin Burst,8,107,Fish_8_lv_3,2O,", "2O,", "not a number"},
+        {"repeated level", "upgrade_stats.csv", "\n7,", "\n6,", "6,0.30", "repeated level 6"},
+        {"recipe from the wrong tier", "fish.json", "\"m_IDOutput\": 15, \"m_IDInput1\": 8",
+         "\"m_IDOutput\": 15, \"m_IDInput1\": 1", "1, \"m_IDInput2\": 12", "one tier below"},
+        {"fish with another fish's skill", "fish.json", "\"m_SkillID\": 6,", "\"m_SkillID\": 7,",
+         "7, \"m_SkillName\": \"Blood", "skill i - 1"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Edit(c.file, c.from, c.to);
+        const DataError error = LoadError();
+        const auto [line, column] = Find(c.file, c.at);
+        EXPECT_EQ(error.File(), (Data() / c.file).string()) << c.name;
+        EXPECT_EQ(error.Line(), line) << c.name << ": " << error.what();
+        EXPECT_EQ(error.Column(), column) << c.name << ": " << error.what();
+        EXPECT_NE(error.Message().find(c.fragment), std::string::npos) << c.name << ": " << error.what();
+        TearDown();
+    }
 }
 
 TEST_F(DataCopyTest, MissingFilesAndTextsNameTheFile) {
-  fs::remove(Data() / "weapons.json");
-  DataError error = LoadError();
-  EXPECT_EQ(error.File(), (Data() / "weapons.json").string());
-  EXPECT_EQ(error.Line(), 0);
-  EXPECT_NE(std::string(error.what()).find("weapons.json: cannot open the file"), std::string::npos) << error.what();
+    fs::remove(Data() / "weapons.json");
+    DataError error = LoadError();
+    EXPECT_EQ(error.File(), (Data() / "weapons.json").string());
+    EXPECT_EQ(error.Line(), 0);
+    EXPECT_NE(std::string(error.what()).find("weapons.json: cannot open the file"), std::string::npos) << error.what();
 
-  engine::SceneManager scenes;
-  EXPECT_THROW(scenes.CreateGameObject("skins").AddComponent<SkinManager>(Data()), DataError)
-      << "the start-up sees the fault";
+    engine::SceneManager scenes;
+    EXPECT_THROW(scenes.CreateGameObject("skins").AddComponent<SkinManager>(Data()), DataError)
+        << "the start-up sees the fault";
 
-  Edit("Texts/VI.json", "{\"id\": 118,", "{\"id\": 1180,");
-  error = LoadError();
-  EXPECT_EQ(error.File(), (Data() / "Texts" / "VI.json").string());
-  EXPECT_NE(error.Message().find("no text with id 118"), std::string::npos) << error.what();
+    Edit("Texts/VI.json", "{\"id\": 118,", "{\"id\": 1180,");
+    error = LoadError();
+    EXPECT_EQ(error.File(), (Data() / "Texts" / "VI.json").string());
+    EXPECT_NE(error.Message().find("no text with id 118"), std::string::npos) << error.what();
 }
 
 TEST(JsonDocumentTest, ParseErrorsAndValueErrorsCarryLineAndColumn) {
-  struct Case {
-    const char* name;
-    std::string text;
-    int line;
-    int column;
-  };
-  const Case cases[] = {
-      {"missing comma", "{\n  \"a\": 1\n  \"b\": 2\n}", 3, 5},  // where the parser stopped: the end of "b"
-      {"unterminated list", "{\"a\": [1, 2", 1, 12},
-      {"empty file", "", 1, 1},
-      {"repeated member", "{\"a\": 1,\n \"a\": 2}", 2, 7},
-  };
-  for (const Case& c : cases) {
-    try {
-      JsonDocument::Parse(c.text, "t.json");
-      ADD_FAILURE() << c.name;
-    } catch (const DataError& error) {
-      EXPECT_EQ(error.Line(), c.line) << c.name << ": " << error.what();
-      EXPECT_EQ(error.Column(), c.column) << c.name << ": " << error.what();
+    struct Case {
+        const char* name;
+        std::string text;
+        int line;
+        int column;
+    };
+    const Case cases[] = {
+        {"missing comma", "{\n  \"a\": 1\n  \"b\": 2\n}", 3, 5}, // where the parser stopped: the end of "b"
+        {"unterminated list", "{\"a\": [1, 2", 1, 12},
+        {"empty file", "", 1, 1},
+        {"repeated member", "{\"a\": 1,\n \"a\": 2}", 2, 7},
+    };
+    for (const Case& c : cases) {
+        try {
+            JsonDocument::Parse(c.text, "t.json");
+            ADD_FAILURE() << c.name;
+        } catch (const DataError& error) {
+            EXPECT_EQ(error.Line(), c.line) << c.name << ": " << error.what();
+            EXPECT_EQ(error.Column(), c.column) << c.name << ": " << error.what();
+        }
     }
-  }
-  const JsonDocument document = JsonDocument::Parse("{\n  \"name\": \"Cá\", \"list\": [1,\n    2.5]\n}", "t.json");
-  try {
-    document.Root().Get("list").Items()[1].AsInt();
-    ADD_FAILURE() << "2.5 read as a whole number";
-  } catch (const DataError& error) {
-    EXPECT_EQ(std::string(error.what()), "t.json:3:5: list/1: expected a whole number");
-  }
-  try {
-    document.Root().Get("size");
-    ADD_FAILURE() << "a missing member was found";
-  } catch (const DataError& error) {
-    EXPECT_EQ(std::string(error.what()), "t.json:1:1: missing member \"size\"");
-  }
+    const JsonDocument document = JsonDocument::Parse("{\n  \"name\": \"Cá\", \"list\": [1,\n    2.5]\n}", "t.json");
+    try {
+        document.Root().Get("list").Items()[1].AsInt();
+        ADD_FAILURE() << "2.5 read as a whole number";
+    } catch (const DataError& error) {
+        EXPECT_EQ(std::string(error.what()), "t.json:3:5: list/1: expected a whole number");
+    }
+    try {
+        document.Root().Get("size");
+        ADD_FAILURE() << "a missing member was found";
+    } catch (const DataError& error) {
+        EXPECT_EQ(std::string(error.what()), "t.json:1:1: missing member \"size\"");
+    }
 }
 
 class DataCheckTest : public DataCopyTest {
- protected:
-  void MakeSprites(const std::vector<std::string>& names) {
-    fs::create_directories(m_Root / "assets" / "sprites");
-    for (const std::string& name : names) std::ofstream(m_Root / "assets" / "sprites" / (name + ".svg")) << "<svg/>";
-  }
+protected:
+    void MakeSprites(const std::vector<std::string>& names) {
+        fs::create_directories(m_Root / "assets" / "sprites");
+        for (const std::string& name : names)
+            std::ofstream(m_Root / "assets" / "sprites" / (name + ".svg")) << "<svg/>";
+    }
 
-  // Every sprite the shipped tables name.
-  static std::vector<std::string> NamedSprites() {
-    std::vector<std::string> names = {"Icon_Gold", "Icon_Gem", "Gold", "Sushi_1", "Star"};
-    for (int id = 1; id <= 20; ++id) {
-      for (int star = 1; star <= 3; ++star) {
-        names.push_back("Fish_" + std::to_string(id) + "_lv_" + std::to_string(star));
-        names.push_back("Skull_" + std::to_string(id) + "_" + std::to_string(star));
-      }
+    // Every sprite the shipped tables name.
+    static std::vector<std::string> NamedSprites() {
+        std::vector<std::string> names = {"Icon_Gold", "Icon_Gem", "Gold", "Sushi_1", "Star"};
+        for (int id = 1; id <= 20; ++id) {
+            for (int star = 1; star <= 3; ++star) {
+                names.push_back("Fish_" + std::to_string(id) + "_lv_" + std::to_string(star));
+                names.push_back("Skull_" + std::to_string(id) + "_" + std::to_string(star));
+            }
+        }
+        for (int id = 1; id <= 12; ++id) {
+            for (int star = 1; star <= 3; ++star)
+                names.push_back("Weapon_" + std::to_string(id) + "_Level_" + std::to_string(star));
+        }
+        for (const std::string_view country : EnumNames<Country>::names)
+            names.push_back("Flag_" + std::string(country));
+        return names;
     }
-    for (int id = 1; id <= 12; ++id) {
-      for (int star = 1; star <= 3; ++star) names.push_back("Weapon_" + std::to_string(id) + "_Level_" + std::to_string(star));
-    }
-    for (const std::string_view country : EnumNames<Country>::names) names.push_back("Flag_" + std::string(country));
-    return names;
-  }
 };
 
 TEST_F(DataCheckTest, PassesWhenEveryTableParsesAndEverySpriteExists) {
-  MakeSprites(NamedSprites());
-  std::ostringstream report;
-  EXPECT_TRUE(CheckData(Data(), m_Root / "assets", report)) << report.str();
-  EXPECT_NE(report.str().find("20 fish, 12 weapons"), std::string::npos) << report.str();
+    MakeSprites(NamedSprites());
+    std::ostringstream report;
+    EXPECT_TRUE(CheckData(Data(), m_Root / "assets", report)) << report.str();
+    EXPECT_NE(report.str().find("20 fish, 12 weapons"), std::string::npos) << report.str();
 }
 
 TEST_F(DataCheckTest, StopsAtTheFirstFault) {
-  std::vector<std::string> sprites = NamedSprites();
-  std::erase(sprites, "Weapon_7_Level_2");
-  MakeSprites(sprites);
-  std::ostringstream report;
-  EXPECT_FALSE(CheckData(Data(), m_Root / "assets", report));
-  EXPECT_NE(report.str().find("weapons.json:"), std::string::npos) << report.str();
-  EXPECT_NE(report.str().find("Weapon_7_Level_2.svg"), std::string::npos) << report.str();
-  const std::string message = report.str();
-  EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << "one message";
+    std::vector<std::string> sprites = NamedSprites();
+    std::erase(sprites, "Weapon_7_Level_2");
+    MakeSprites(sprites);
+    std::ostringstream report;
+    EXPECT_FALSE(CheckData(Data(), m_Root / "assets", report));
+    EXPECT_NE(report.str().find("weapons.json:"), std::string::npos) << report.str();
+    EXPECT_NE(report.str().find("Weapon_7_Level_2.svg"), std::string::npos) << report.str();
+    const std::string message = report.str();
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << "one message";
 
-  MakeSprites(NamedSprites());
-  Edit("fish.json", "[0, 100, 125,", "[0, 100, 126,");
-  report.str("");
-  EXPECT_FALSE(CheckData(Data(), m_Root / "assets", report));
-  EXPECT_NE(report.str().find("differs from"), std::string::npos) << report.str();
+    MakeSprites(NamedSprites());
+    Edit("fish.json", "[0, 100, 125,", "[0, 100, 126,");
+    report.str("");
+    EXPECT_FALSE(CheckData(Data(), m_Root / "assets", report));
+    EXPECT_NE(report.str().find("differs from"), std::string::npos) << report.str();
 }
 
-}  // namespace
-}  // namespace game
+} // namespace
+} // namespace game

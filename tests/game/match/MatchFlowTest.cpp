@@ -6,8 +6,8 @@
 #include "game/characters/Character.h"
 #include "game/match/CameraManager.h"
 #include "game/match/GameManager.h"
-#include "game/util/Singleton.h"
 #include "game/match/MatchData.h"
+#include "game/util/Singleton.h"
 #include "support/ArenaFixture.h"
 
 using namespace game;

@@ -100,7 +100,9 @@ TEST_F(RosterTest, KilledBotLosesItsScoreThePlayerKeepsIts) {
 TEST_F(RosterTest, BestRankNeverWorsensAndTopFiveIsBestFirst) {
     MatchData& match = Roster(8, 2);
     std::vector<std::pair<std::string, int>> rows(5);
-    match.m_OnUpdateRank = [&](int i, const std::string& name, int score) { rows[static_cast<std::size_t>(i)] = {name, score}; };
+    match.m_OnUpdateRank = [&](int i, const std::string& name, int score) {
+        rows[static_cast<std::size_t>(i)] = {name, score};
+    };
     CharacterIngameData* player = match.GetPlayerInGameData();
     player->m_HighestRank = match.m_CharacterCount();
     const std::string playerName = player->m_CharacterName;
@@ -111,7 +113,8 @@ TEST_F(RosterTest, BestRankNeverWorsensAndTopFiveIsBestFirst) {
         if (!e->m_IsPlayer) e->m_Score = 1000;
     match.HandleScoreRank();
     EXPECT_EQ(match.GetIngameData(playerName)->m_HighestRank, 1);
-    for (int i = 1; i < 5; ++i) EXPECT_GE(rows[static_cast<std::size_t>(i - 1)].second, rows[static_cast<std::size_t>(i)].second);
+    for (int i = 1; i < 5; ++i)
+        EXPECT_GE(rows[static_cast<std::size_t>(i - 1)].second, rows[static_cast<std::size_t>(i)].second);
 }
 
 TEST_F(RosterTest, MapSkullProgressReadsTheProfileCount) {

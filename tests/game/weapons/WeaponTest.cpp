@@ -65,10 +65,17 @@ TEST_F(WeaponTest, HitRule) {
         switch (c.victim) {
         case Victim::Bot:
         case Victim::Shielded:
-        case Victim::GodMode: victim = &Unshielded(CharacterType::BOTCHARACTER, {3, 0, 0}); break;
-        case Victim::Boss: victim = &Unshielded(CharacterType::BOSS, {3, 0, 0}); break;
-        case Victim::Player: victim = &Unshielded(CharacterType::PLAYERCHARACTER, {3, 0, 0}); break;
-        case Victim::Itself: break;
+        case Victim::GodMode:
+            victim = &Unshielded(CharacterType::BOTCHARACTER, {3, 0, 0});
+            break;
+        case Victim::Boss:
+            victim = &Unshielded(CharacterType::BOSS, {3, 0, 0});
+            break;
+        case Victim::Player:
+            victim = &Unshielded(CharacterType::PLAYERCHARACTER, {3, 0, 0});
+            break;
+        case Victim::Itself:
+            break;
         }
         if (c.victim == Victim::Shielded) victim->ActiveShield(3);
         if (c.victim == Victim::GodMode) victim->Transfiguration(false);
