@@ -453,6 +453,14 @@ def boss_mark(out):
     return save(d, out, 'Boss_Mark', pad=5)
 
 
+def indicator_arrow(out):
+    # White, so the game tints it: the off-screen marker pointing at a fish beyond the view.
+    d = Doc(128, 128)
+    tip = [(118, 64), (22, 14), (40, 64), (22, 114)]
+    d.path(rounded(tip, 8), fill=d.linear([(0, '#FFFFFF'), (1, '#D6E6FF')]), stroke='#0B1E3F', sw=6)
+    return save(d, out, 'Indicator_Arrow', pad=5)
+
+
 # ---------------------------------------------------------------- flags
 
 def flag(name, items, view, out):
@@ -539,7 +547,7 @@ def build_all(fish_kinds, flags, out):
     names += [slash(out), shield(out)]
     names += [bg_far(out), bg_mid(out), bg_near(out), water_flow(out), light_shaft(out)]
     names += [joystick_base(out), joystick_handle(out), button_dash(out), button_skill(out), heart(out),
-              icon_gold(out), icon_gem(out), boss_mark(out)]
+              icon_gold(out), icon_gem(out), boss_mark(out), indicator_arrow(out)]
     for name, items in flags['flags'].items():
         names.append(flag(name, items, flags['view'], out))
     return names

@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/ui/OffscreenIndicator.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterMovement.h"
 #include "game/characters/CharacterTrigger.h"
@@ -48,6 +49,9 @@ constexpr float kLabelHeight = 1.15f;
 constexpr float kLabelSize = 0.55f;
 constexpr float kLabelOutline = 0.06f;
 constexpr float kShieldSize = 3.0f;
+constexpr unsigned kBossColor = 0xFF3B3B;
+constexpr unsigned kBotMarkerColor = 0xBFD7FF;
+constexpr float kBossMarkerSize = 80.0f; // reference pixels; a bot's marker is 56
 constexpr int kShieldOrder = 20;
 constexpr float kSkullSize = 0.55f;
 
@@ -83,7 +87,7 @@ void BuildCharacter(engine::GameObject& root, CharacterType type, const BrainHoo
     label.transform.localPosition = {0.0f, kLabelHeight, 0.0f};
     auto& text = label.AddComponent<engine::TextRenderer>("", kLabelSize);
     text.outline = kLabelOutline;
-    if (type == CharacterType::BOSS) text.color = HexColor(0xFF3B3B);
+    if (type == CharacterType::BOSS) text.color = HexColor(kBossColor);
     if (type == CharacterType::PLAYERCHARACTER) text.color = HexColor(0xFFE14D);
     character.m_FishNameText = &text;
 
@@ -96,6 +100,13 @@ void BuildCharacter(engine::GameObject& root, CharacterType type, const BrainHoo
     character.m_GoldTemplate = engine::Resources::Load(kGoldTemplate);
 
     const bool isPlayer = type == CharacterType::PLAYERCHARACTER;
+    if (!isPlayer) {
+        // Points the player at fish beyond the view; bosses in their warning red.
+        auto& marker = root.AddComponent<engine::OffscreenIndicator>();
+        marker.color = type == CharacterType::BOSS ? HexColor(kBossColor) : HexColor(kBotMarkerColor);
+        if (type == CharacterType::BOSS) marker.size = kBossMarkerSize;
+        character.m_Indicator = &marker;
+    }
     if (brain) {
         brain(root, isPlayer);
     } else if (isPlayer) {
