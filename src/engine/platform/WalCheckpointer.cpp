@@ -5,6 +5,10 @@
 
 namespace engine {
 
+namespace {
+constexpr int kBusyTimeoutMs = 2000;
+}
+
 WalCheckpointer::WalCheckpointer(std::filesystem::path database)
     : m_Database(std::move(database)), m_Thread([this](std::stop_token stop) { Run(stop); }) {}
 
@@ -18,8 +22,10 @@ void WalCheckpointer::Request() {
 
 void WalCheckpointer::Run(std::stop_token stop) {
     sqlite3* db = nullptr;
-    // A connection copies nothing until it has read the database once and so found its log.
+    // A connection copies nothing until it has read the database once and so found its log. The
+    // writer may hold the database for a moment just then, so wait for it rather than give up.
     if (sqlite3_open_v2(m_Database.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+        sqlite3_busy_timeout(db, kBusyTimeoutMs) != SQLITE_OK ||
         sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
         spdlog::warn("Preference store {}: background checkpoint unavailable: {}", m_Database.string(),
                      sqlite3_errmsg(db));
