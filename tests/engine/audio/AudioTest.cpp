@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unistd.h>
 
 #include <SDL_mixer.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
@@ -66,7 +67,10 @@ protected:
         WriteSilence(Wav());
     }
     static void TearDownTestSuite() { std::filesystem::remove_all(Dir()); }
-    static std::filesystem::path Dir() { return std::filesystem::temp_directory_path() / "finblade_audio_test"; }
+    // One folder per process: ctest runs the tests of this suite side by side.
+    static std::filesystem::path Dir() {
+        return std::filesystem::temp_directory_path() / ("finblade_audio_test_" + std::to_string(getpid()));
+    }
     static std::string Wav() { return (Dir() / "silence.wav").string(); }
 
     EnvOverride driver{"SDL_AUDIODRIVER", "dummy"};
