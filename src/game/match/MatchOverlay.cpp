@@ -30,6 +30,13 @@ void Bar(engine::Renderer& r, glm::vec2 centre, glm::vec2 size, float fill, cons
 }
 } // namespace
 
+void MatchOverlay::Start() {
+    Singleton<MatchData>::Instance().m_OnUpdateRank = [this](int index, const std::string& name, int score) {
+        if (index >= 0 && index < static_cast<int>(m_Ranks.size()))
+            m_Ranks[static_cast<std::size_t>(index)] = {name, score};
+    };
+}
+
 void MatchOverlay::Draw(engine::Renderer& r) {
     const glm::vec2 target = TargetSize();
     const float s = UiScale(target);
@@ -67,18 +74,17 @@ void MatchOverlay::Draw(engine::Renderer& r) {
     const glm::vec2 corner = Place({1, 0}, {-30, 25}, target);
     const float rowH = 46 * s, width = 420 * s;
     r.FillRect({corner.x - width, corner.y, width, rowH * 5 + 16 * s}, kPanel);
-    const int count = match.m_CharacterCount();
-    for (int i = 0; i < MatchData::kTopCount && i < count; ++i) {
-        const CharacterIngameData& e = *match.m_CharacterIngameDataList[static_cast<std::size_t>(count - 1 - i)];
+    for (std::size_t i = 0; i < m_Ranks.size() && i < static_cast<std::size_t>(match.m_CharacterCount()); ++i) {
+        const RankRow& e = m_Ranks[i];
         engine::TextStyle row{.size = 32 * s,
-                              .color = e.m_IsPlayer ? kPlayerRow : kText,
+                              .color = entry && e.name == entry->m_CharacterName ? kPlayerRow : kText,
                               .align = engine::TextAlign::Left,
                               .outline = 2 * s,
                               .font = engine::Font::Body};
         const float y = corner.y + 8 * s + rowH * (static_cast<float>(i) + 0.5f);
-        r.DrawText(fmt::format("{}. {}", i + 1, e.m_CharacterName), {corner.x - width + 16 * s, y}, row);
+        r.DrawText(fmt::format("{}. {}", i + 1, e.name), {corner.x - width + 16 * s, y}, row);
         row.align = engine::TextAlign::Right;
-        r.DrawText(std::to_string(e.m_Score), {corner.x - 16 * s, y}, row);
+        r.DrawText(std::to_string(e.score), {corner.x - 16 * s, y}, row);
     }
 }
 

@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <string>
+
 #include "engine/ui/ScreenWidget.h"
 
 namespace game {
@@ -7,7 +10,16 @@ namespace game {
 /// and the five best scores. A plain stand-in until the in-match HUD screen exists.
 class MatchOverlay : public engine::ScreenWidget {
 protected:
+    void Start() override;
     void Draw(engine::Renderer& renderer) override;
+
+private:
+    struct RankRow {
+        std::string name;
+        int score = 0;
+    };
+    // The rows as the roster last ranked them (it does not re-rank when a boss joins).
+    std::array<RankRow, 5> m_Ranks;
 };
 
 } // namespace game
