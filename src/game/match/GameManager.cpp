@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Random.h"
+#include "engine/ui/Joystick.h"
 #include "game/characters/Character.h"
 #include "game/match/ArenaControls.h"
 #include "game/match/MatchData.h"
@@ -25,9 +26,11 @@ void GameManager::StartGame() {
     m_IsStartPlay = true;
     MatchData& match = Singleton<MatchData>::Instance();
     match.SpawnAllCharacter();
-    // The in-match controls hand their joystick to the player's fish, as the HUD will.
-    if (auto* controls = engine::SceneManager::Current().FindObjectOfType<ArenaControls>())
+    // The in-match controls stand in for the HUD: they show their joystick and hand it to the player.
+    if (auto* controls = engine::SceneManager::Current().FindObjectOfType<ArenaControls>()) {
+        controls->joystick().SetActive(true);
         if (Character* player = match.m_PlayerCharacter.Get()) controls->AttachTo(*player);
+    }
     match.HandleScoreRank();
     SpawnStar(kStarCount);
     if (m_OnMatchStarted) m_OnMatchStarted();
@@ -55,6 +58,8 @@ std::string GameManager::DisPlayTime() const {
 
 void GameManager::FinishGame(bool isWin) {
     m_IsStartPlay = false;
+    if (auto* controls = engine::SceneManager::Current().FindObjectOfType<ArenaControls>())
+        controls->joystick().SetActive(false);
     const CharacterIngameData* player = Singleton<MatchData>::Instance().GetPlayerInGameData();
     MatchResult result{isWin, 0, 0, 0, m_GoldInGame};
     if (player) {
