@@ -7,12 +7,10 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/platform/Random.h"
 #include "engine/render/TextRenderer.h"
-#include "engine/ui/Joystick.h"
 #include "game/bots/BotController.h"
 #include "game/characters/CharacterMovement.h"
 #include "game/characters/Fish.h"
@@ -384,8 +382,7 @@ void Character::Reborn(bool isSkill) {
 void Character::ActiveInputMove(bool active) {
     // The arena's on-screen controls stand in for the HUD's joystick area.
     if (!IsPlayerCharacter()) return;
-    if (auto* controls = engine::SceneManager::Current().FindObjectOfType<ArenaControls>())
-        controls->joystick().SetActive(active);
+    if (ArenaControls* controls = ArenaControls::Find()) controls->ActiveInPutMove(active);
 }
 
 void Character::ActiveIndicator(bool active) {

@@ -31,6 +31,10 @@ void ArenaControls::Awake() {
     m_ButtonDash = &dash.AddComponent<ButtonDash>();
 }
 
+ArenaControls* ArenaControls::Find() { return engine::SceneManager::Current().FindObjectOfType<ArenaControls>(); }
+
+void ArenaControls::ActiveInPutMove(bool active) { m_Joystick->SetActive(active); }
+
 void ArenaControls::AttachTo(Character& player) {
     auto* input = player.gameObject().GetComponent<InputContronller>();
     if (!input) return;

@@ -20,6 +20,11 @@ public:
     /// The player's steering reads this joystick from now on. Does nothing for a fish without an
     /// InputContronller.
     void AttachTo(Character& player);
+    /// Shows or hides the joystick area, as the HUD's ActiveInPutMove does.
+    void ActiveInPutMove(bool active);
+
+    /// The controls of the current world, or nullptr when the arena has none (headless tests).
+    static ArenaControls* Find();
 
     engine::Joystick& joystick() const { return *m_Joystick; }
     engine::Button& dashButton() const { return *m_DashButton; }

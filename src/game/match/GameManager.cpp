@@ -1,10 +1,8 @@
 #include "game/match/GameManager.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Random.h"
-#include "engine/ui/Joystick.h"
 #include "game/characters/Character.h"
 #include "game/match/ArenaControls.h"
 #include "game/match/MatchData.h"
@@ -27,13 +25,12 @@ void GameManager::StartGame() {
     MatchData& match = Singleton<MatchData>::Instance();
     match.SpawnAllCharacter();
     // The in-match controls stand in for the HUD: they show their joystick and hand it to the player.
-    if (auto* controls = engine::SceneManager::Current().FindObjectOfType<ArenaControls>()) {
-        controls->joystick().SetActive(true);
+    if (ArenaControls* controls = ArenaControls::Find()) {
+        controls->ActiveInPutMove(true);
         if (Character* player = match.m_PlayerCharacter.Get()) controls->AttachTo(*player);
     }
     match.HandleScoreRank();
     SpawnStar(kStarCount);
-    if (m_OnMatchStarted) m_OnMatchStarted();
 }
 
 void GameManager::Update() {
@@ -58,8 +55,7 @@ std::string GameManager::DisPlayTime() const {
 
 void GameManager::FinishGame(bool isWin) {
     m_IsStartPlay = false;
-    if (auto* controls = engine::SceneManager::Current().FindObjectOfType<ArenaControls>())
-        controls->joystick().SetActive(false);
+    if (ArenaControls* controls = ArenaControls::Find()) controls->ActiveInPutMove(false);
     const CharacterIngameData* player = Singleton<MatchData>::Instance().GetPlayerInGameData();
     MatchResult result{isWin, 0, 0, 0, m_GoldInGame};
     if (player) {
@@ -101,11 +97,11 @@ void GameManager::RemoveItem(engine::GameObject* item) {
 }
 
 void GameManager::CollectGold(engine::Transform& goldTrans, int value) {
-    (void)goldTrans; // the HUD's pick-up effect starts from here once the HUD exists
+    // The HUD's pick-up effect starts from goldTrans, and the profile is credited here, once both exist.
+    (void)goldTrans;
     m_GoldInGame += value;
     if (CharacterIngameData* player = Singleton<MatchData>::Instance().GetPlayerInGameData())
         player->OnCollectGold(value);
-    if (m_OnGoldCollected) m_OnGoldCollected(value);
 }
 
 void GameManager::SpawnSlashFx(const glm::vec3& pos) { SimplePool::Spawn(m_SlashFx, pos); }

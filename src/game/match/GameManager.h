@@ -58,10 +58,8 @@ public:
         bool isWin;
         int highestRank, kills, bossKills, gold;
     };
-    // The end screen, the HUD and the profile plug in here; the app's autoplay and report listen too.
+    /// The end screen's Setup until it exists; the match runner listens for its report.
     std::function<void(const MatchResult&)> m_OnMatchFinished;
-    std::function<void()> m_OnMatchStarted;
-    std::function<void(int)> m_OnGoldCollected;
 
 protected:
     void Awake() override;

@@ -43,7 +43,7 @@ void MatchData::InitGame(int startScore) {
     m_CharacterIngameDataList.clear();
     m_BossesSpawned = 0;
 
-    const PlayerLoadout loadout = m_GetPlayerLoadout ? m_GetPlayerLoadout() : PlayerLoadout{};
+    const PlayerLoadout& loadout = m_PlayerLoadout;
     auto player = std::make_unique<CharacterIngameData>();
     player->m_CharacterName = loadout.name;
     player->m_Country = loadout.country;
@@ -150,21 +150,12 @@ void MatchData::UpdateScore(const std::string& playerFishName, int score) {
 }
 
 void MatchData::UpdateKill(const std::string& attackFish, const std::string& killedFish, bool isBoss) {
-    CharacterIngameData* player = GetPlayerInGameData();
-    if (CharacterIngameData* attacker = GetIngameData(attackFish)) {
+    // The HUD's kill count and combo banner read the entries once the HUD exists.
+    if (CharacterIngameData* attacker = GetIngameData(attackFish))
         attacker->OnKillSuccess(kBaseKillScore, kMultiKillWindow, isBoss);
-        if (attacker == player) {
-            if (m_OnUpdateKillNumber) m_OnUpdateKillNumber(attacker->m_Kill);
-            if (m_OnShowCombo) m_OnShowCombo(attacker->m_MultiKill);
-        }
-    }
     if (CharacterIngameData* killed = GetIngameData(killedFish)) {
         killed->OnResetMultiKill();
-        if (killed == player) {
-            if (m_OnUpdateKillNumber) m_OnUpdateKillNumber(player->m_Kill);
-        } else {
-            killed->m_Score = 0;
-        }
+        if (!killed->m_IsPlayer) killed->m_Score = 0; // the player keeps its score when killed
     }
     HandleScoreRank();
 }

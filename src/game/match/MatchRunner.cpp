@@ -1,7 +1,6 @@
 #include "game/match/MatchRunner.h"
 
 #include <algorithm>
-#include <chrono>
 #include <numeric>
 
 #include "engine/core/GameObject.h"
@@ -13,11 +12,6 @@
 namespace game {
 
 namespace {
-double WallSeconds() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
 int StarsInArena(const GameManager& gm) {
     return static_cast<int>(std::count_if(gm.m_ItemInmatch.begin(), gm.m_ItemInmatch.end(), [](const auto& item) {
         const engine::GameObject* go = item.Get();
@@ -36,7 +30,7 @@ void MatchRunner::BeginMatch() {
     Singleton<MatchData>::Instance().InitGame(kStartScore);
     GameManager& gm = Singleton<GameManager>::Instance();
     gm.StartGame();
-    m_WallStart = m_LastWall = WallSeconds();
+    m_WallStart = m_LastWall = engine::Time::realtimeSinceStartup;
     m_GameStart = engine::Time::time;
     m_FrameMs.clear();
     m_StarsMin = m_StarsMax = StarsInArena(gm);
@@ -47,7 +41,7 @@ void MatchRunner::BeginMatch() {
 void MatchRunner::Update() {
     const GameManager& gm = Singleton<GameManager>::Instance();
     if (!gm.m_IsStartPlay) return;
-    const double now = WallSeconds();
+    const double now = engine::Time::realtimeSinceStartup;
     m_FrameMs.push_back((now - m_LastWall) * 1000.0);
     m_LastWall = now;
     const int stars = StarsInArena(gm);
@@ -76,7 +70,7 @@ void MatchRunner::OnFinished(const GameManager::MatchResult& result) {
                          {"stars_min", m_StarsMin},
                          {"stars_max", m_StarsMax},
                          {"game_seconds", engine::Time::time - m_GameStart},
-                         {"wall_seconds", WallSeconds() - m_WallStart},
+                         {"wall_seconds", engine::Time::realtimeSinceStartup - m_WallStart},
                          {"frame_ms_mean", mean},
                          {"frame_ms_p99", p99}});
     ++m_MatchesFinished;
