@@ -134,7 +134,7 @@ void Renderer::Draw(SceneManager& world) {
         DrawWorldTexts(world, *camera);
     }
     const auto passes = m_Passes; // a pass may add or remove passes
-    for (auto& [id, pass] : passes) pass(*this);
+    for (const Pass& pass : passes) pass.draw(*this);
     SDL_RenderSetClipRect(m_Renderer, nullptr);
 }
 
@@ -303,13 +303,15 @@ void Renderer::SetClipRect(const ScreenRect* rect) {
     SDL_RenderSetClipRect(m_Renderer, &r);
 }
 
-int Renderer::AddOverlayPass(OverlayPass pass) {
-    m_Passes.emplace_back(m_NextPassId, std::move(pass));
+int Renderer::AddOverlayPass(OverlayPass pass, int order) {
+    const auto at =
+        std::upper_bound(m_Passes.begin(), m_Passes.end(), order, [](int o, const Pass& p) { return o < p.order; });
+    m_Passes.insert(at, Pass{m_NextPassId, order, std::move(pass)});
     return m_NextPassId++;
 }
 
 void Renderer::RemoveOverlayPass(int id) {
-    std::erase_if(m_Passes, [&](auto& p) { return p.first == id; });
+    std::erase_if(m_Passes, [&](const Pass& p) { return p.id == id; });
 }
 
 bool Renderer::SaveScreenshot(const std::filesystem::path& path) {

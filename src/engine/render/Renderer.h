@@ -61,9 +61,10 @@ public:
 
     void Render(SceneManager& world);
 
-    /// Passes run after the world each frame, in pixels of the target. Remove a pass before whatever
-    /// it captures dies. Passes only draw: a screenshot of a window draws them once more.
-    int AddOverlayPass(OverlayPass pass);
+    /// Passes run after the world each frame, in pixels of the target, by ascending `order` and then in
+    /// the order added (later ones cover earlier ones). Remove a pass before whatever it captures dies.
+    /// Passes only draw: a screenshot of a window draws them once more.
+    int AddOverlayPass(OverlayPass pass, int order = 0);
     void RemoveOverlayPass(int id);
 
     // Drawing in pixels of the target, for overlay passes.
@@ -108,7 +109,12 @@ private:
     SDL_Surface* m_Target = nullptr; // off-screen picture
     std::unique_ptr<SpriteCache> m_Sprites;
     std::unique_ptr<TextCache> m_Texts;
-    std::vector<std::pair<int, OverlayPass>> m_Passes;
+    struct Pass {
+        int id;
+        int order;
+        OverlayPass draw;
+    };
+    std::vector<Pass> m_Passes; // sorted by order
     int m_NextPassId = 1;
     SceneManager* m_LastWorld = nullptr;
     bool m_HasFrame = false;

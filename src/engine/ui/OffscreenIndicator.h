@@ -17,6 +17,9 @@ public:
     float size = 56.0f;   ///< reference pixels
     float margin = 48.0f; ///< reference pixels between the marker's centre and the screen edge
 
+    OffscreenIndicator() { overlayOrder = kMarkerOrder; }
+    static constexpr int kMarkerOrder = -10; ///< under the screens and controls
+
     /// Where the marker sits on a screen of `screen` pixels for an object at `point` (screen pixels, y
     /// down), and the angle it points at, in degrees counter-clockwise; nothing for a point on screen.
     struct Placement {

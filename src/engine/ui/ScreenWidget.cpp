@@ -28,7 +28,7 @@ glm::vec2 ScreenWidget::Place(glm::vec2 anchor, glm::vec2 offset, glm::vec2 targ
 void ScreenWidget::OnEnable() {
     if (!Renderer::HasCurrent()) return;
     m_Renderer = &Renderer::Current();
-    m_PassId = m_Renderer->AddOverlayPass([this](Renderer& r) { Draw(r); });
+    m_PassId = m_Renderer->AddOverlayPass([this](Renderer& r) { Draw(r); }, overlayOrder);
 }
 
 void ScreenWidget::OnDisable() { RemovePass(); }

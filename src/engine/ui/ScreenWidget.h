@@ -25,6 +25,9 @@ public:
     /// anchor × target + offset × UiScale(target).
     static glm::vec2 Place(glm::vec2 anchor, glm::vec2 offset, glm::vec2 target);
 
+    /// Widgets with a lower order are drawn first, under the others (markers under screens).
+    int overlayOrder = 0;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

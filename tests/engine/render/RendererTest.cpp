@@ -181,6 +181,16 @@ TEST_F(RendererTest, TextureOffsetWrapsRound) {
     EXPECT_EQ(Rgb(At(1.5f, 0)), kRed);
 }
 
+TEST_F(RendererTest, OverlayPassesRunByOrderThenInTheOrderAdded) {
+    std::vector<std::string> ran;
+    renderer->AddOverlayPass([&](Renderer&) { ran.push_back("screen"); });
+    renderer->AddOverlayPass([&](Renderer&) { ran.push_back("marker"); }, -10);
+    renderer->AddOverlayPass([&](Renderer&) { ran.push_back("popup"); });
+    renderer->AddOverlayPass([&](Renderer&) { ran.push_back("top"); }, 5);
+    renderer->Render(world);
+    EXPECT_EQ(ran, (std::vector<std::string>{"marker", "screen", "popup", "top"}));
+}
+
 TEST_F(RendererTest, DrawsWorldTextAndOverlayPassesOnTop) {
     GameObject& label = world.CreateGameObject("label");
     label.AddComponent<TextRenderer>("Nemo", 3.0f);
