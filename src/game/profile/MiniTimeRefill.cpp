@@ -1,0 +1,70 @@
+#include "game/profile/MiniTimeRefill.h"
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include "engine/platform/DateTimeText.h"
+#include "engine/platform/PreferenceStore.h"
+
+namespace game {
+
+MiniTimeRefill::MiniTimeRefill(int refillTime, int defaultValue, std::string key, engine::PreferenceStore& store,
+                               const engine::Clock& clock)
+    : ta(refillTime), cv(defaultValue), ltc(clock.Now()), kt("LTA" + key), kv(std::move(key)), m_Store(&store),
+      m_Clock(&clock) {}
+
+void MiniTimeRefill::Load() {
+    cv = m_Store->GetInt(kv, 1);
+    const std::string stored = m_Store->GetString(kt);
+    const auto time = engine::ParseDateTime(stored);
+    if (!time && !stored.empty()) spdlog::info("Unreadable refill time \"{}\" under {}: counting from now", stored, kt);
+    ltc = time.value_or(m_Clock->Now());
+    PreloadData();
+}
+
+void MiniTimeRefill::PreloadData() {
+    if (cv >= maxValue) return;
+    const engine::DateTime now = m_Clock->Now();
+    if (ltc > now) { // the clock was set back behind the period's start
+        ltc = now;
+        Save();
+    }
+    const std::chrono::seconds period{ta > 0 ? ta : 1};
+    while (cv < maxValue && now - ltc >= period) {
+        cv += 1;
+        ltc += period;
+        Save();
+    }
+    tta = cv < maxValue ? static_cast<int>((period - (now - ltc)).count()) : 0;
+}
+
+void MiniTimeRefill::Save() {
+    m_Store->SetInt(kv, cv);
+    m_Store->SetString(kt, engine::FormatDateTime(ltc));
+}
+
+void MiniTimeRefill::Consume(int amount) {
+    if (cv < amount) return;
+    if (cv == maxValue) ltc = m_Clock->Now();
+    cv = std::max(cv - amount, 0);
+    Save();
+    PreloadData();
+}
+
+bool MiniTimeRefill::Add(int amount, bool isCapMax) {
+    cv = isCapMax && cv + amount >= maxValue ? maxValue : cv + amount;
+    return true;
+}
+
+float MiniTimeRefill::GetProgressTime() const {
+    if (cv >= maxValue || ta <= 0) return 1.0f;
+    return static_cast<float>(ta - tta) / static_cast<float>(ta);
+}
+
+std::string MiniTimeRefill::GetTimeToNextAdd(int kind, const std::string& defaultText) const {
+    if (cv >= maxValue) return defaultText;
+    if (kind != 2) return {};
+    return fmt::format("{:02}M:{:02}S", tta / 60, tta % 60);
+}
+
+} // namespace game
