@@ -189,6 +189,11 @@ QuestConfigs LoadQuests(const std::filesystem::path& file) {
                           ReadCountedPackage(node.Get("reward"))};
         if (!targets.insert(quest.missionTargetID).second) node.Get("missionTargetID").Fail("one quest per target");
         if (quest.targetAmount <= 0) node.Get("targetAmount").Fail("a target must be positive");
+        // A claim pays through the profile's quest reward, which has counters for these four only.
+        const ItemType paid = quest.reward.it;
+        if (paid != ItemType::GOLD && paid != ItemType::GEM && paid != ItemType::CARD_FISH &&
+            paid != ItemType::CARD_WEAPON)
+            node.Get("reward").Get("it").Fail("a quest pays GOLD, GEM, CARD_FISH or CARD_WEAPON");
         config.questConfigs.push_back(quest);
     }
     return config;

@@ -102,6 +102,9 @@ TEST_F(DataCopyTest, MalformedFilesAreReportedWhereTheFaultIs) {
          "\"m_IDOutput\": 15, \"m_IDInput1\": 1", "1, \"m_IDInput2\": 12", "one tier below"},
         {"fish with another fish's skill", "fish.json", "\"m_SkillID\": 6,", "\"m_SkillID\": 7,",
          "7, \"m_SkillName\": \"Blood", "skill i - 1"},
+        {"quest reward no claim can pay", "daily_quests.json", "\"it\": \"GEM\", \"ra\": \"COMMON\", \"am\": 20",
+         "\"it\": \"BOX_RARE\", \"ra\": \"COMMON\", \"am\": 20", "\"BOX_RARE\", \"ra\": \"COMMON\", \"am\": 20",
+         "a quest pays GOLD"},
     };
     for (const Case& c : cases) {
         SetUp();

@@ -106,6 +106,13 @@ TEST_F(RealDataTest, BalanceStaysWithinTheDesignGoals) {
     EXPECT_LE(tables.GetIncreaseRateSpeed(30) / 5.0f, 0.15f);
 }
 
+TEST_F(RealDataTest, EveryQuestKindHasARow) {
+    for (std::size_t target = 0; target < EnumNames<MissionTargetID>::names.size(); ++target) {
+        const QuestConfig* row = tables.GetDailyQuestConfig(static_cast<MissionTargetID>(target));
+        EXPECT_NE(row, nullptr) << EnumNames<MissionTargetID>::names[target];
+    }
+}
+
 TEST_F(RealDataTest, SpriteAndRecipeLookups) {
     EXPECT_EQ(skins.GetFishSprite(12, 2), "Fish_12_lv_2");
     EXPECT_EQ(skins.GetWeaponSprite(3, 1), "Weapon_3_Level_1");
