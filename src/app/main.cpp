@@ -31,7 +31,7 @@ struct Options {
     bool headless = false;
     std::optional<std::uint32_t> seed;
     double seconds = 0;
-    float fixedDt = 1.0f / 60.0f;
+    double fixedDt = 1.0 / 60.0;
     std::string profileDir;
     std::string dataDir;
     std::string screenshot;

@@ -13,9 +13,9 @@
 #include "game/gamedata/SkinManager.h"
 #include "game/match/CameraManager.h"
 #include "game/match/GameManager.h"
-#include "game/match/Layers.h"
 #include "game/match/MatchData.h"
 #include "game/util/EventBus.h"
+#include "game/util/Layers.h"
 #include "game/util/SimplePool.h"
 #include "game/util/Singleton.h"
 
@@ -63,7 +63,7 @@ void ArenaFixture::Step(int frames) {
 }
 
 void ArenaFixture::StepSeconds(float seconds) {
-    const float until = engine::Time::time + seconds;
+    const double until = engine::Time::time + seconds;
     while (engine::Time::time < until) Step();
 }
 

@@ -28,7 +28,7 @@ class SkinManager;
 /// source. No match is running: tests spawn what they need. Pools are forgotten on both ends.
 class ArenaFixture {
 public:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr double kFrame = 1.0 / 60.0;
 
     /// What a spawned fish is: its looks and strength. A boss uses fishID, level, weaponID and bossSize.
     struct FishSpec {

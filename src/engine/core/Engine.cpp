@@ -91,7 +91,7 @@ void Engine::PollEvents() {
     }
 }
 
-void Engine::Tick(float dt, double wallDt) {
+void Engine::Tick(double dt, double wallDt) {
     Time::Advance(dt, wallDt);
     if (m_Script) {
         m_Script->Apply(Time::time, *m_Input);
@@ -123,7 +123,7 @@ void Engine::Frame() {
         m_LastFrameStart = WallSeconds();
         return;
     }
-    Tick(static_cast<float>(start - m_LastFrameStart), start - m_LastFrameStart);
+    Tick(start - m_LastFrameStart, start - m_LastFrameStart);
     m_LastFrameStart = start;
     if (m_Renderer && m_Renderer->PresentWasInstant()) {
         const double spent = WallSeconds() - start;

@@ -18,8 +18,8 @@ class Renderer;
 class Window;
 
 struct EngineOptions {
-    bool headless = false;        ///< no window, no audio device; fixed frame time
-    float fixedDt = 1.0f / 60.0f; ///< headless frame time
+    bool headless = false;       ///< no window, no audio device; fixed frame time
+    double fixedDt = 1.0 / 60.0; ///< headless frame time
     glm::ivec2 windowSize{1280, 720};
     std::string title = "Finblade";
     bool offscreenRenderer = false; ///< headless: keep an off-screen renderer (for a screenshot)
@@ -49,7 +49,7 @@ public:
     void SetScript(std::unique_ptr<ScriptedInput> script);
 
     /// One frame of `dt` game seconds (capped at a third of a second) and `wallDt` real seconds.
-    void Tick(float dt, double wallDt);
+    void Tick(double dt, double wallDt);
     /// One frame as the mode wants it: headless, the fixed step at once; in a window, real time, paced to
     /// 60 Hz when vsync does not pace, and nothing advances while the app is in the background.
     void Frame();

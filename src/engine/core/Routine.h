@@ -9,7 +9,7 @@ namespace engine {
 
 /// Waits, for use with co_await inside a Routine.
 struct WaitSeconds {
-    float seconds;
+    double seconds;
 };                    ///< game time; resumes in the first frame at or past it
 struct NextFrame {};  ///< resumes in the next frame's routine pass
 struct EndOfFrame {}; ///< resumes after this frame's rendering
@@ -24,7 +24,7 @@ public:
 
     struct promise_type {
         Wait wait = Wait::None;
-        float until = 0.0f;
+        double until = 0.0;
         std::uint64_t frame = 0;
         std::function<bool()> condition;
 

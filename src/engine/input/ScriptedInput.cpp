@@ -20,7 +20,7 @@ using nlohmann::json;
 
 // The touch device of scripted fingers; any id but SDL_MOUSE_TOUCHID does.
 constexpr SDL_TouchID kScriptTouch = 1;
-// Bigger times and coordinates are typing mistakes; this also keeps them well inside a float.
+// Bigger times and coordinates are typing mistakes; this also keeps coordinates well inside a float.
 constexpr double kLargest = 1e7;
 
 const char* const kActions[] = {"tap", "drag", "key", "keydown", "keyup", "background", "quit"};
@@ -37,11 +37,11 @@ struct EntryReader {
 
     [[noreturn]] void Fail(const std::string& what) const { engine::Fail(source, number, what); }
 
-    float Seconds(const json& value, const std::string& name, bool positive) const {
+    double Seconds(const json& value, const std::string& name, bool positive) const {
         const double s = value.is_number() ? value.get<double>() : -1.0;
         if (!(s >= 0.0 && s <= kLargest) || (positive && s == 0.0))
             Fail("\"" + name + "\" must be a number of seconds" + (positive ? " above 0" : ", 0 or more"));
-        return static_cast<float>(s);
+        return s;
     }
 
     glm::vec2 Point(const json& value, const std::string& name) const {
@@ -181,13 +181,13 @@ SDL_Event Plain(std::uint32_t type) {
 }
 } // namespace
 
-void ScriptedInput::Apply(float gameTime, Input& input) {
+void ScriptedInput::Apply(double gameTime, Input& input) {
     // Whatever is under way began in an earlier frame, so it may end now.
     for (auto it = m_Running.begin(); it != m_Running.end();) {
         const Action& a = m_Actions[*it];
         const bool over = gameTime >= a.time + a.length;
         if (a.kind == Kind::Drag) {
-            const float f = over ? 1.0f : glm::clamp((gameTime - a.time) / a.length, 0.0f, 1.0f);
+            const auto f = static_cast<float>(over ? 1.0 : std::clamp((gameTime - a.time) / a.length, 0.0, 1.0));
             SendPointer(a, Touch::Move, glm::mix(a.from, a.to, f), input);
         }
         if (!over) {

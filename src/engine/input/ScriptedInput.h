@@ -49,7 +49,7 @@ public:
 
     /// Call once per frame, after Input::BeginFrame, with the frame's game time: sends every event due.
     /// Throws ScriptError when a finger gesture is due while the input's window size is unknown.
-    void Apply(float gameTime, Input& input);
+    void Apply(double gameTime, Input& input);
     /// Every entry has been played and everything pressed has been released.
     bool Done() const;
 
@@ -57,12 +57,12 @@ private:
     enum class Kind { Tap, Drag, Key, KeyDown, KeyUp, Background, Quit };
     struct Action {
         int entry = 0; // from 1, for messages
-        float time = 0.0f;
+        double time = 0.0;
         Kind kind = Kind::Tap;
         int finger = 0; // 0 is the mouse
         glm::vec2 from{0.0f};
         glm::vec2 to{0.0f};
-        float length = 0.0f; // hold or drag duration; 0 lifts in the next frame
+        double length = 0.0; // hold or drag duration; 0 lifts in the next frame
         SDL_Scancode key = SDL_SCANCODE_UNKNOWN;
         bool on = false; // background
     };

@@ -28,7 +28,7 @@ struct TweenOptions {
     /// Curve of a single motion; the steps of a sequence carry their own.
     Ease ease = kDefaultEase;
     /// Seconds before the first pass only. Start values are read when the delay has run out.
-    float delay = 0.0f;
+    double delay = 0.0;
     /// Number of passes; negative plays forever (-1 by convention), 0 plays once. A tween lasting no time plays once.
     int loops = 1;
     LoopType loopType = LoopType::Restart;

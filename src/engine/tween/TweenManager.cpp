@@ -14,8 +14,8 @@ struct TweenManager::Entry {
     struct Track {
         std::optional<Motion> motion;
         Motion::Applier apply;
-        float start = 0.0f;
-        float duration = 0.0f;
+        double start = 0.0;
+        double duration = 0.0;
         Ease ease = kDefaultEase;
         bool begun = false;
 
@@ -34,10 +34,10 @@ struct TweenManager::Entry {
 
     std::uint64_t id = 0;
     std::vector<Track> tracks;
-    float duration = 0.0f; // of one pass
+    double duration = 0.0; // of one pass
     TweenOptions options;  // loops: -1 forever, otherwise at least 1
-    float delay = 0.0f;
-    float elapsed = 0.0f; // within the current pass
+    double delay = 0.0;
+    double elapsed = 0.0; // within the current pass
     int passesDone = 0;   // counted for finite loops only
     bool backward = false;
     // Forward: index of the next track to reach. Backward: one past the next track to rewind.
@@ -55,13 +55,13 @@ struct TweenManager::Entry {
     // Sets the values for `elapsed` seconds into the current pass. Tracks passed over set their exact ends on
     // the way, so a long frame never skips a step.
     void Seek() {
-        const float pos = backward ? duration - elapsed : elapsed; // on the sequence's own time line
+        const double pos = backward ? duration - elapsed : elapsed; // on the sequence's own time line
         if (!backward) {
             while (!done && cursor < tracks.size()) {
                 Track& track = tracks[cursor];
-                const float local = track.duration > 0.0f ? (pos - track.start) / track.duration : 1.0f;
-                if (local < 1.0f) {
-                    track.Set(std::max(local, 0.0f));
+                const double local = track.duration > 0.0 ? (pos - track.start) / track.duration : 1.0;
+                if (local < 1.0) {
+                    track.Set(static_cast<float>(std::max(local, 0.0)));
                     return;
                 }
                 ++cursor;
@@ -71,9 +71,9 @@ struct TweenManager::Entry {
         }
         while (!done && cursor > 0) {
             Track& track = tracks[cursor - 1];
-            const float local = track.duration > 0.0f ? (pos - track.start) / track.duration : 0.0f;
-            if (local > 0.0f) {
-                track.Set(std::min(local, 1.0f));
+            const double local = track.duration > 0.0 ? (pos - track.start) / track.duration : 0.0;
+            if (local > 0.0) {
+                track.Set(static_cast<float>(std::min(local, 1.0)));
                 return;
             }
             --cursor;
@@ -123,7 +123,7 @@ TweenManager& TweenManager::Current() {
 
 bool TweenManager::HasCurrent() { return g_Current != nullptr; }
 
-Tween TweenManager::Play(Motion motion, float duration, TweenOptions options) {
+Tween TweenManager::Play(Motion motion, double duration, TweenOptions options) {
     TweenSequence single;
     single.Append(std::move(motion), duration, options.ease);
     return Start(std::move(single), std::move(options));
@@ -140,8 +140,8 @@ Tween TweenManager::Start(TweenSequence sequence, TweenOptions options) {
         entry->tracks.push_back(Entry::Track{step.motion, {}, step.start, step.duration, step.ease, false});
     }
     entry->duration = sequence.Duration();
-    entry->delay = options.delay > 0.0f ? options.delay : 0.0f;
-    if (options.loops == 0 || (options.loops < 0 && !(entry->duration > 0.0f))) {
+    entry->delay = options.delay > 0.0 ? options.delay : 0.0;
+    if (options.loops == 0 || (options.loops < 0 && !(entry->duration > 0.0))) {
         options.loops = 1; // a pass of no time repeated forever would never let the frame end
     } else if (options.loops < 0) {
         options.loops = -1;
@@ -151,12 +151,12 @@ Tween TweenManager::Start(TweenSequence sequence, TweenOptions options) {
     return Tween{m_LastId};
 }
 
-void TweenManager::Step(float dt) {
+void TweenManager::Step(double dt) {
     if (m_Stepping) {
         return;
     }
     m_Stepping = true;
-    dt = dt > 0.0f ? dt : 0.0f;
+    dt = dt > 0.0 ? dt : 0.0;
     // Tweens started by callbacks during this loop are appended and wait for the next Step.
     const std::size_t count = m_Entries.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -168,14 +168,14 @@ void TweenManager::Step(float dt) {
             e.done = true;
             continue;
         }
-        float left = dt;
-        if (e.delay > 0.0f) {
+        double left = dt;
+        if (e.delay > 0.0) {
             e.delay -= left;
-            if (e.delay > 0.0f) {
+            if (e.delay > 0.0) {
                 continue;
             }
             left = -e.delay;
-            e.delay = 0.0f;
+            e.delay = 0.0;
         }
         e.elapsed += left;
         if (e.elapsed < e.duration) {
@@ -183,7 +183,7 @@ void TweenManager::Step(float dt) {
             continue;
         }
         // One pass ended, maybe more in a long frame.
-        const double ended = e.duration > 0.0f ? std::floor(double(e.elapsed) / e.duration) : 1.0;
+        const double ended = e.duration > 0.0 ? std::floor(e.elapsed / e.duration) : 1.0;
         if (!e.Forever() && ended >= e.options.loops - e.passesDone) {
             e.RunPassEndsTo(e.FinalPassBackward());
             if (!e.done) {
@@ -240,7 +240,7 @@ bool TweenManager::Kill(Tween tween, bool complete) {
         complete = false; // its target is gone: nothing to set, nobody to tell
     }
     if (complete) {
-        entry->delay = 0.0f;
+        entry->delay = 0.0;
         entry->RunPassEndsTo(entry->FinalPassBackward());
         if (entry->done) {
             return true; // a setter already ended it

@@ -28,13 +28,13 @@ public:
     static bool HasCurrent();
 
     /// Moves `motion` to its end in `duration` seconds. Nothing is read or set before the first Step.
-    Tween Play(Motion motion, float duration, TweenOptions options = {});
+    Tween Play(Motion motion, double duration, TweenOptions options = {});
     /// Plays the steps of `sequence` in order as one tween; `options.ease` is not used.
     Tween Play(TweenSequence sequence, TweenOptions options = {});
 
     /// Advances every tween by dt seconds (negative counts as 0). Finished, killed and dead tweens are
     /// removed at the end.
-    void Step(float dt);
+    void Step(double dt);
 
     /// Stops the tween. With complete = true its end values are set and its completion runs, as if it had
     /// finished (a tween that loops forever ends its current pass). Returns whether it was active.

@@ -15,21 +15,21 @@ class TweenSequence {
 public:
     struct Step {
         std::optional<Motion> motion; ///< absent for a pause
-        float start = 0.0f;           ///< seconds from the start of the sequence
-        float duration = 0.0f;
+        double start = 0.0;           ///< seconds from the start of the sequence
+        double duration = 0.0;
         Ease ease = kDefaultEase;
     };
 
-    TweenSequence& Append(Motion motion, float duration, Ease ease = kDefaultEase);
-    TweenSequence& AppendInterval(float seconds);
+    TweenSequence& Append(Motion motion, double duration, Ease ease = kDefaultEase);
+    TweenSequence& AppendInterval(double seconds);
 
     const std::vector<Step>& Steps() const { return m_Steps; }
     /// Seconds from the start of the first step to the end of the last.
-    float Duration() const { return m_Duration; }
+    double Duration() const { return m_Duration; }
 
 private:
     std::vector<Step> m_Steps;
-    float m_Duration = 0.0f;
+    double m_Duration = 0.0;
 };
 
 } // namespace engine

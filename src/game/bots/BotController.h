@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "game/bots/BotBehaviorTree.h"
-#include "game/match/Layers.h"
+#include "game/util/Layers.h"
 
 namespace engine {
 class Collider2D;
@@ -59,7 +59,7 @@ public:
     CharacterMovement* m_CharacterMovement = nullptr;
 
     std::unique_ptr<BotBehaviorTree> m_BotBehaviorTree;
-    float m_TimeDelayToNextAction = -1.0f;
+    double m_TimeDelayToNextAction = -1.0;
     /// How far a bot sees: the half-height of the camera's view at the start of a match (its
     /// orthographic size), so a bot notices about what a player next to it would see on screen.
     float m_CheckRadius = 12.0f;

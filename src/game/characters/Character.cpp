@@ -187,7 +187,7 @@ void Character::ComsumeMana() {
 void Character::RecoverMPEachSeconds() {
     if (m_CharacterMovement->m_IsDashing) return;
     m_Second += engine::Time::deltaTime;
-    if (m_Second >= 1.0f) {
+    if (m_Second >= 1.0) {
         m_CurrentMP = std::min(m_CurrentMP + 1.0f, m_MaxMP);
         m_Second = 0; // the excess over a second is dropped
     }

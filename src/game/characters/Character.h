@@ -152,7 +152,7 @@ public:
     std::function<void()> m_OnEatFoodCallback;
     int m_RebornCount = 2;
     bool m_IsDead = false;
-    float m_Second = 0;
+    double m_Second = 0;
     glm::vec3 m_StartScale{1.0f};
     bool isGodMode = false;
 

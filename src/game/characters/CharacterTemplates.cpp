@@ -25,8 +25,8 @@
 #include "game/characters/InputContronller.h"
 #include "game/characters/ShuShi.h"
 #include "game/gamedata/SkinManager.h"
-#include "game/match/Layers.h"
 #include "game/util/HexColor.h"
+#include "game/util/Layers.h"
 #include "game/weapons/WeaponTemplates.h"
 
 namespace game {

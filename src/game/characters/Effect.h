@@ -8,7 +8,7 @@ class Effect : public engine::Component {
 public:
     static constexpr float kLifeTime = 1.5f;
 
-    float m_LifeTime = 2.0f; ///< seconds left; kLifeTime from every activation
+    double m_LifeTime = 2.0; ///< seconds left; kLifeTime from every activation
 
 protected:
     void OnEnable() override { m_LifeTime = kLifeTime; }

@@ -23,10 +23,10 @@ CharacterIngameData::CharacterIngameData(int score, bool isEnemyCanAttackPlayer)
     m_CurrentWeaponStar = random.RangeInt(1, 4);
 }
 
-void CharacterIngameData::OnKillSuccess(int baseIncreaseScore, float timeDelayBetweenKill, bool isBoss) {
+void CharacterIngameData::OnKillSuccess(int baseIncreaseScore, double timeDelayBetweenKill, bool isBoss) {
     ++m_Kill;
     if (isBoss) ++m_KillBoss;
-    const float now = engine::Time::time;
+    const double now = engine::Time::time;
     m_MultiKill = now < m_LastTimeKill + timeDelayBetweenKill ? m_MultiKill + 1 : 1;
     m_LastTimeKill = now;
     m_Score += baseIncreaseScore * m_MultiKill + 1;

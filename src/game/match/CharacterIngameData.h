@@ -14,12 +14,12 @@ struct CharacterIngameData {
     int m_CurrentFishSkin = 1, m_CurrentFishStar = 1, m_CurrentFishlevel = 1;
     int m_CurrentWeaponSkin = 1, m_CurrentWeaponStar = 1;
     int m_Score = 0, m_CollectedGold = 0, m_Kill = 0, m_KillBoss = 0, m_MultiKill = 0;
-    float m_LastTimeKill = -100;
+    double m_LastTimeKill = -100;
     int m_HighestRank = 0;
     bool m_IsPlayer = false;
     bool m_IsEnemyCanAttackPlayer = false;
 
-    void OnKillSuccess(int baseIncreaseScore, float timeDelayBetweenKill, bool isBoss);
+    void OnKillSuccess(int baseIncreaseScore, double timeDelayBetweenKill, bool isBoss);
     void OnGetScore(int value) { m_Score += value; }
     void OnCollectGold(int value) { m_CollectedGold += value; }
     void OnResetMultiKill() {

@@ -21,9 +21,9 @@ namespace game {
 /// every food item lying in the arena, the gold the player picked up, and how a match ends.
 class GameManager : public engine::Component {
 public:
-    static constexpr float kMatchSeconds = 90.0f;
-    static constexpr float kFirstBossTime = 60.0f;
-    static constexpr float kBossTimeStep = 30.0f;
+    static constexpr double kMatchSeconds = 90.0;
+    static constexpr double kFirstBossTime = 60.0;
+    static constexpr double kBossTimeStep = 30.0;
     static constexpr int kStarCount = 40;
     static constexpr int kStartHearts = 3;
 
@@ -43,9 +43,9 @@ public:
     void AddItem(engine::GameObject* item);
     void RemoveItem(engine::GameObject* item);
 
-    float m_TimePlay = 0;
+    double m_TimePlay = 0;
     bool m_IsStartPlay = false;
-    float m_TimeSpawnBoss = kFirstBossTime;
+    double m_TimeSpawnBoss = kFirstBossTime;
     // The arena; it contains (0, 15), where the player starts.
     float m_MinX = -60, m_MaxX = 60, m_MinY = -35, m_MaxY = 35;
     const engine::Template* m_Star = nullptr;

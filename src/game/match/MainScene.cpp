@@ -12,13 +12,13 @@
 #include "game/match/ArenaTemplates.h"
 #include "game/match/CameraManager.h"
 #include "game/match/GameManager.h"
-#include "game/match/Layers.h"
 #include "game/match/MatchData.h"
 #include "game/match/MatchOverlay.h"
 #include "game/match/MatchRunner.h"
 #include "game/match/RandomCharacterInfor.h"
 #include "game/util/EventBus.h"
 #include "game/util/HexColor.h"
+#include "game/util/Layers.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "game/gamedata/GameData.h"
 #include "game/match/CameraManager.h"
 #include "game/match/GameManager.h"
-#include "game/match/Layers.h"
+#include "game/util/Layers.h"
 #include "game/util/SimplePool.h"
 #include "game/util/Singleton.h"
 

@@ -14,7 +14,7 @@ class MatchRunner : public engine::Component {
 public:
     static constexpr int kStartScore = 50;
 
-    float m_PauseBetweenMatches = 3.0f; ///< seconds between the end of a match and the next start
+    double m_PauseBetweenMatches = 3.0; ///< seconds between the end of a match and the next start
     int m_MatchesToPlay = 0;            ///< 0: play on for ever
     int m_MatchesFinished = 0;
     bool IsDone() const { return m_MatchesToPlay > 0 && m_MatchesFinished >= m_MatchesToPlay; }
@@ -32,7 +32,7 @@ private:
     nlohmann::json m_Matches = nlohmann::json::array();
     // Per match.
     double m_WallStart = 0;
-    float m_GameStart = 0;
+    double m_GameStart = 0;
     std::vector<double> m_FrameMs;
     double m_LastWall = 0;
     int m_StarsMin = 0, m_StarsMax = 0, m_Deaths = 0;

@@ -17,7 +17,7 @@ public:
     engine::SpriteRenderer* m_Spriter = nullptr;
     float m_WaterFlowSpeed;
     float m_Offset = 0;
-    float m_WaterFxIntervalTime = 0;
+    double m_WaterFxIntervalTime = 0;
 
 protected:
     void Awake() override;

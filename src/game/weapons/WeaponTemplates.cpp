@@ -10,7 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
 #include "game/gamedata/SkinTables.h"
-#include "game/match/Layers.h"
+#include "game/util/Layers.h"
 #include "game/weapons/Weapon.h"
 #include "game/weapons/WeaponTrigger.h"
 

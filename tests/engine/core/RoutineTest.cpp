@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,7 @@ class RoutineTest : public ::testing::Test {
 protected:
     void SetUp() override { Time::Reset(); }
     void TearDown() override { Time::Reset(); }
-    void Frame(float dt = 1.0f / 60.0f) {
+    void Frame(double dt = 1.0 / 60.0) {
         Time::Advance(dt, dt);
         scenes.RunUpdate();
         scenes.RunRoutines();
@@ -126,6 +127,20 @@ TEST_F(RoutineTest, RoutineThatDeactivatesItsOwnObjectStopsSafely) {
     for (int i = 0; i < 3; ++i) Frame();
     EXPECT_EQ(s.after, 1);
     EXPECT_EQ(scenes.routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, AThreeSecondWaitTakesThreeSecondsAfterTenDaysOfGameTime) {
+    constexpr double kFrameSeconds = 1.0 / 60.0;
+    constexpr std::uint64_t kTenDaysOfFrames = 10ull * 24 * 3600 * 60;
+    while (Time::frameCount < kTenDaysOfFrames) Time::Advance(kFrameSeconds, kFrameSeconds);
+    ASSERT_NEAR(Time::time, 10 * 24 * 3600.0, 0.01);
+    w.StartRoutine(w.Seconds(3.0f));
+    int frames = 0;
+    while (w.log.size() < 2 && frames < 1000) {
+        Frame(kFrameSeconds);
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 180, 1);
 }
 
 TEST(TimeTest, FrameTimeIsCappedAtAThirdOfASecond) {

@@ -219,7 +219,7 @@ TEST_F(BotControllerTest, OutsideTheArenaItReAimsInwardEverySecondUntilBackInsid
 
     std::vector<float> reAims;
     glm::vec3 last = Heading(bot);
-    const float start = engine::Time::time;
+    const double start = engine::Time::time;
     while (engine::Time::time - start < 3.5f) {
         if (std::abs(engine::Time::time - start - 1.5f) < ArenaFixture::kFrame / 2)
             brain.m_TimeDelayToNextAction = -1.0f; // a wandering decision meanwhile keeps the return heading

@@ -44,11 +44,11 @@ TEST_F(CharacterManaTest, DashingSpendsFortyASecondAndStopsAtZero) {
 TEST_F(CharacterManaTest, RegainsOnePointPerWholeSecondAndPausesWhileDashing) {
     player.m_CurrentMP = 50;
     player.m_Second = 0;
-    // A point a little before and a little after each whole second (sixty float frames fall just short of 1 s).
+    // A point a little before and a little after each whole second (sixty frames reach 1 s or fall just short).
     for (float expected : {50.0f, 51.0f}) {
-        arena.Step(59);
+        arena.Step(58);
         EXPECT_FLOAT_EQ(player.m_CurrentMP, expected);
-        arena.Step(2);
+        arena.Step(3);
         EXPECT_FLOAT_EQ(player.m_CurrentMP, expected + 1.0f);
     }
 

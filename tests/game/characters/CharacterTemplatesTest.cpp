@@ -19,7 +19,7 @@
 #include "game/characters/Fish.h"
 #include "game/characters/InputContronller.h"
 #include "game/gamedata/SkinManager.h"
-#include "game/match/Layers.h"
+#include "game/util/Layers.h"
 #include "game/util/SimplePool.h"
 #include "game/weapons/Weapon.h"
 #include "game/weapons/WeaponTemplates.h"

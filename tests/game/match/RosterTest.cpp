@@ -68,17 +68,24 @@ TEST_F(RosterTest, StartingRosterHasUniqueNamesThePlayerFirstAndTheMapSize) {
     EXPECT_EQ(names.size(), 18u);
 }
 
-TEST_F(RosterTest, KillChainsLastThreeSeconds) {
+TEST_F(RosterTest, KillChainsLastThreeSecondsHoweverLongTheGameHasRun) {
+    constexpr double kTenDays = 10 * 24 * 3600.0;
     struct Case {
-        float gap;
+        double start, gap;
         std::vector<int> scores; // score after each of three kills
     };
-    for (const Case& c : {Case{2.9f, {51, 152, 303}}, Case{3.0f, {51, 102, 153}}}) {
+    const Case cases[] = {{0, 2.99, {51, 152, 303}},
+                          {0, 3.0, {51, 102, 153}},
+                          {kTenDays, 2.99, {51, 152, 303}},
+                          {kTenDays, 3.0, {51, 102, 153}}};
+    for (const Case& c : cases) {
         CharacterIngameData killer;
         engine::Time::Reset();
+        engine::Time::time = c.start;
         for (int i = 0; i < 3; ++i) {
-            killer.OnKillSuccess(50, 3.0f, false);
-            EXPECT_EQ(killer.m_Score, c.scores[static_cast<std::size_t>(i)]) << "gap " << c.gap << " kill " << i;
+            killer.OnKillSuccess(50, 3.0, false);
+            EXPECT_EQ(killer.m_Score, c.scores[static_cast<std::size_t>(i)])
+                << "start " << c.start << " gap " << c.gap << " kill " << i;
             engine::Time::time += c.gap;
         }
     }

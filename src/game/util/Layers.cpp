@@ -1,4 +1,4 @@
-#include "game/match/Layers.h"
+#include "game/util/Layers.h"
 
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
