@@ -221,25 +221,43 @@ void PreferenceStore::OpenInMemory() {
 }
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
-    if (!m_Statements) return defaultValue;
-    sqlite3_stmt* select = m_Statements->select.get();
-    StepScope scope(select);
-    BindText(select, 1, key);
-    if (sqlite3_step(select) != SQLITE_ROW || sqlite3_column_type(select, 0) != SQLITE_INTEGER) return defaultValue;
-    const sqlite3_int64 value = sqlite3_column_int64(select, 0);
-    return value >= INT_MIN && value <= INT_MAX ? static_cast<int>(value) : defaultValue;
+    return FindInt(key).value_or(defaultValue);
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    if (!m_Statements) return std::string(defaultValue);
+    if (auto text = FindString(key)) return std::move(*text);
+    return std::string(defaultValue);
+}
+
+std::optional<int> PreferenceStore::FindInt(std::string_view key) const {
+    if (!m_Statements) return std::nullopt;
     sqlite3_stmt* select = m_Statements->select.get();
     StepScope scope(select);
     BindText(select, 1, key);
-    if (sqlite3_step(select) != SQLITE_ROW || sqlite3_column_type(select, 0) != SQLITE_TEXT) {
-        return std::string(defaultValue);
-    }
+    if (sqlite3_step(select) != SQLITE_ROW || sqlite3_column_type(select, 0) != SQLITE_INTEGER) return std::nullopt;
+    const sqlite3_int64 value = sqlite3_column_int64(select, 0);
+    if (value < INT_MIN || value > INT_MAX) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+std::optional<std::string> PreferenceStore::FindString(std::string_view key) const {
+    if (!m_Statements) return std::nullopt;
+    sqlite3_stmt* select = m_Statements->select.get();
+    StepScope scope(select);
+    BindText(select, 1, key);
+    if (sqlite3_step(select) != SQLITE_ROW || sqlite3_column_type(select, 0) != SQLITE_TEXT) return std::nullopt;
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
     return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+}
+
+std::string PreferenceStore::GetAsText(std::string_view key) const {
+    if (!m_Statements) return {};
+    sqlite3_stmt* select = m_Statements->select.get();
+    StepScope scope(select);
+    BindText(select, 1, key);
+    if (sqlite3_step(select) != SQLITE_ROW) return {};
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(select, 0))) : std::string{};
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {

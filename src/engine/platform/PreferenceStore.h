@@ -42,6 +42,13 @@ public:
     int GetInt(std::string_view key, int defaultValue = 0) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
     bool HasKey(std::string_view key) const;
+    /// The value when the key holds an integer that fits an int; nullopt when absent or of another kind.
+    std::optional<int> FindInt(std::string_view key) const;
+    /// The value when the key holds a text; nullopt when absent or of another kind.
+    std::optional<std::string> FindString(std::string_view key) const;
+    /// The stored value written as text whatever its kind ("" for an absent key), so that a value of the
+    /// wrong kind can be kept aside.
+    std::string GetAsText(std::string_view key) const;
 
     /// Writes return true once committed; a failure is logged and returns false.
     bool SetInt(std::string_view key, int value);

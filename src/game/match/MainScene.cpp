@@ -16,6 +16,7 @@
 #include "game/match/MatchOverlay.h"
 #include "game/match/MatchRunner.h"
 #include "game/match/RandomCharacterInfor.h"
+#include "game/profile/PlayerData.h"
 #include "game/util/EventBus.h"
 #include "game/util/HexColor.h"
 #include "game/util/Layers.h"
@@ -30,6 +31,7 @@ void BuildMainScene(const MainSceneConfig& config) {
     services.AddComponent<SDK::EventManager>();
     services.AddComponent<GameData>(config.dataDir, config.preferences);
     services.AddComponent<SkinManager>(config.dataDir);
+    if (config.preferences) services.AddComponent<PlayerData>(*config.preferences);
 
     Layers::Setup();
     RegisterArenaTemplates();

@@ -110,6 +110,25 @@ TEST_F(PreferenceStoreTest, AbsentKeyOrOtherKindReadsAsTheCallersDefault) {
     EXPECT_EQ(store.GetString("text", "none"), "none");
 }
 
+TEST_F(PreferenceStoreTest, FindTellsAbsentAndOtherKindsApartAndAnyValueReadsAsText) {
+    {
+        PreferenceStore store(File());
+        store.SetInt("int", -4);
+        store.SetString("text", "abc");
+    }
+    RunSql(File(), "INSERT INTO prefs VALUES('real', 2.5), ('wide', 99999999999), ('blob', x'6869')");
+    PreferenceStore store(File());
+    EXPECT_EQ(store.FindInt("int"), -4);
+    EXPECT_EQ(store.FindString("text"), "abc");
+    for (const char* key : {"absent", "text", "real", "wide", "blob"}) EXPECT_FALSE(store.FindInt(key)) << key;
+    for (const char* key : {"absent", "int", "real", "blob"}) EXPECT_FALSE(store.FindString(key)) << key;
+    EXPECT_EQ(store.GetAsText("int"), "-4");
+    EXPECT_EQ(store.GetAsText("real"), "2.5");
+    EXPECT_EQ(store.GetAsText("wide"), "99999999999");
+    EXPECT_EQ(store.GetAsText("blob"), "hi");
+    EXPECT_EQ(store.GetAsText("absent"), "");
+}
+
 TEST_F(PreferenceStoreTest, DeletesLastAcrossReopening) {
     {
         PreferenceStore store(File());

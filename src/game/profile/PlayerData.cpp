@@ -1,0 +1,275 @@
+#include "game/profile/PlayerData.h"
+
+#include <spdlog/spdlog.h>
+
+#include "game/gamedata/SkinManager.h"
+#include "game/profile/Keys.h"
+#include "game/profile/StoredJson.h"
+#include "game/util/EventBus.h"
+
+namespace game {
+
+namespace {
+
+std::string AdsWatchKey(std::string_view kind, int id) {
+    return std::string(Keys::key_ads_watch_count_) + std::string(kind) + std::to_string(id);
+}
+
+} // namespace
+
+PlayerData::PlayerData(engine::PreferenceStore& preferences) : m_Store(preferences) {
+    for (ResourceData* counter : {&m_Gold, &m_Gem, &m_CardFish, &m_CardWeapon, &m_BoxRare, &m_BoxEpic})
+        counter->m_Store = &m_Store;
+}
+
+void PlayerData::InitService() { Load(); }
+
+void PlayerData::Load() {
+    LoadSchemaVersion();
+    LoadPlayerInfor();
+    m_CurrentLevel = m_Store.ReadInt(Keys::key_current_level, 1);
+    m_StartFish = m_Store.ReadInt(Keys::key_start_fish, 1);
+    m_StartWeapon = m_Store.ReadInt(Keys::key_start_weapon, 1);
+    m_SkullCount = m_Store.ReadInt(Keys::key_skull_count, 0);
+    LoadAdsWatchCounts();
+    m_IsMusicOn = LoadSetting(Keys::key_is_music_on, true);
+    m_IsSoundOn = LoadSetting(Keys::key_is_sound_on, true);
+    m_IsHapticOn = LoadSetting(Keys::key_is_haptic_on, true);
+    m_IsFirstTimeOpen = LoadSetting(Keys::key_is_first_time_open, false);
+    // The bounty quest loads here.
+    for (ResourceData* counter : {&m_Gold, &m_Gem, &m_CardFish, &m_CardWeapon, &m_BoxRare, &m_BoxEpic}) counter->Load();
+    m_FishCollector.Load(m_Store);
+    m_WeaponCollector.Load(m_Store);
+    // Then the bounty box counter, and last the refill records and the free ad-box timer.
+}
+
+void PlayerData::LoadSchemaVersion() {
+    // Nothing to migrate yet: version 1 is the first stored form. A save of a later version is read as far
+    // as its values are understood, and its version is left as it is.
+    if (m_Store.ReadInt(Keys::key_schema_version, 0) == 0)
+        m_Store.WriteInt(Keys::key_schema_version, Keys::kSchemaVersion);
+}
+
+void PlayerData::LoadPlayerInfor() {
+    if (auto infor = m_Store.ReadRecord<CharacterInfor>(Keys::key_player_ingame_data)) {
+        m_PlayerInfor = std::move(*infor);
+        return;
+    }
+    m_PlayerInfor = CharacterInfor::CreateDefaut();
+    SavePlayerInfor();
+}
+
+void PlayerData::LoadAdsWatchCounts() {
+    m_FishAdsWatchCount.clear();
+    m_WeaponAdsWatchCount.clear();
+    const SkinManager* skins = SkinManager::Instance();
+    if (!skins) return;
+    for (const FishStaticData& fish : skins->m_FishSkinData.m_FishStaticDatas)
+        m_FishAdsWatchCount[fish.m_ID] = m_Store.ReadInt(AdsWatchKey("Fish_", fish.m_ID), 0);
+    for (const WeaponStaticData& weapon : skins->m_WeaponSkinData.m_WeaponStaticDatas)
+        m_WeaponAdsWatchCount[weapon.m_ID] = m_Store.ReadInt(AdsWatchKey("Weapon_", weapon.m_ID), 0);
+}
+
+void PlayerData::SaveAdsWatchCounts() {
+    const SkinManager* skins = SkinManager::Instance();
+    if (!skins) return;
+    for (const FishStaticData& fish : skins->m_FishSkinData.m_FishStaticDatas) {
+        if (fish.m_UnlockType == UnlockSkinType::WATCH_ADS)
+            m_Store.WriteInt(AdsWatchKey("Fish_", fish.m_ID), m_FishAdsWatchCount[fish.m_ID]);
+    }
+    for (const WeaponStaticData& weapon : skins->m_WeaponSkinData.m_WeaponStaticDatas) {
+        if (weapon.m_UnlockType == UnlockSkinType::WATCH_ADS)
+            m_Store.WriteInt(AdsWatchKey("Weapon_", weapon.m_ID), m_WeaponAdsWatchCount[weapon.m_ID]);
+    }
+}
+
+bool PlayerData::LoadSetting(std::string_view key, bool defaultOn) const {
+    // Only 1 is on: any other stored number reads as off.
+    return m_Store.ReadInt(key, defaultOn ? 1 : 0) == 1;
+}
+
+void PlayerData::SaveSetting(std::string_view key, bool on) { m_Store.WriteInt(key, on ? 1 : 0); }
+
+// --- Resources ---
+
+void PlayerData::AddResource(const ItemPackage& ip) {
+    switch (ip.it) {
+    case ItemType::WEAPON:
+        AddWeapon(ip.id);
+        break;
+    case ItemType::FISH:
+        AddFish(ip.id);
+        break;
+    default:
+        AddResource(ip.am, ip.it);
+        break;
+    }
+}
+
+void PlayerData::AddResources(const std::vector<ItemPackage>& packages) {
+    for (const ItemPackage& ip : packages) AddResource(ip);
+}
+
+void PlayerData::AddResource(int amount, ItemType itemType) {
+    ResourceData* counter = GetResourceData(itemType);
+    if (!counter) {
+        spdlog::warn("The profile keeps no count of {}: a grant of {} is not kept", EnumName(itemType), amount);
+        return;
+    }
+    counter->Add(amount);
+    AfterResourceChange();
+}
+
+void PlayerData::ConsumeResource(int amount, ItemType itemType) {
+    ResourceData* counter = GetResourceData(itemType);
+    if (!counter) return;
+    counter->Consume(amount);
+    AfterResourceChange();
+}
+
+void PlayerData::ConsumeResource(int amount, CurrencyType currency) {
+    ConsumeResource(amount, currency == CurrencyType::GEM ? ItemType::GEM : ItemType::GOLD);
+}
+
+void PlayerData::SetResource(int amount, ItemType itemType) {
+    ResourceData* counter = GetResourceData(itemType);
+    if (!counter) return;
+    counter->Set(amount);
+    AfterResourceChange();
+}
+
+int PlayerData::GetResourceAmount(ItemType itemType) const {
+    const ResourceData* counter = GetResourceData(itemType);
+    return counter ? counter->GetAmount() : 0;
+}
+
+bool PlayerData::IsEnoughResource(int amount, ItemType itemType) const {
+    const ResourceData* counter = GetResourceData(itemType);
+    return counter && counter->IsEnough(amount);
+}
+
+bool PlayerData::IsEnoughResource(int amount, CurrencyType currency) const {
+    return IsEnoughResource(amount, currency == CurrencyType::GEM ? ItemType::GEM : ItemType::GOLD);
+}
+
+ResourceData* PlayerData::GetResourceData(ItemType itemType) {
+    return const_cast<ResourceData*>(std::as_const(*this).GetResourceData(itemType));
+}
+
+const ResourceData* PlayerData::GetResourceData(ItemType itemType) const {
+    switch (itemType) {
+    case ItemType::GOLD:
+        return &m_Gold;
+    case ItemType::GEM:
+        return &m_Gem;
+    case ItemType::CARD_FISH:
+        return &m_CardFish;
+    case ItemType::CARD_WEAPON:
+        return &m_CardWeapon;
+    case ItemType::BOX_RARE:
+        return &m_BoxRare;
+    case ItemType::BOX_EPIC:
+        return &m_BoxEpic;
+    default:
+        return nullptr;
+    }
+}
+
+void PlayerData::AddItem(const ItemPackage& ip) {
+    switch (ip.it) {
+    case ItemType::GOLD:
+    case ItemType::GEM:
+    case ItemType::CARD_FISH:
+    case ItemType::CARD_WEAPON:
+    case ItemType::GOLD_SMALL_PACKAGE:
+        AddResource(ip.am, ip.it);
+        break;
+    default:
+        break;
+    }
+}
+
+void PlayerData::AfterResourceChange() { EventManager::TriggerEvent("UpdateResource"); }
+
+// --- Skulls, settings, selection ---
+
+void PlayerData::CollectSkull() {
+    ++m_SkullCount;
+    m_Store.WriteInt(Keys::key_skull_count, m_SkullCount);
+}
+
+void PlayerData::SetIsMusicOn(bool on) {
+    m_IsMusicOn = on;
+    SaveSetting(Keys::key_is_music_on, on);
+}
+
+void PlayerData::SetIsSoundOn(bool on) {
+    m_IsSoundOn = on;
+    SaveSetting(Keys::key_is_sound_on, on);
+}
+
+void PlayerData::SetIsHapticOn(bool on) {
+    m_IsHapticOn = on;
+    SaveSetting(Keys::key_is_haptic_on, on);
+}
+
+void PlayerData::SetIsFirstTimeOpen(bool opened) {
+    m_IsFirstTimeOpen = opened;
+    SaveSetting(Keys::key_is_first_time_open, opened);
+}
+
+void PlayerData::SaveStartFish() { m_Store.WriteInt(Keys::key_start_fish, m_StartFish); }
+void PlayerData::SaveStartWeapon() { m_Store.WriteInt(Keys::key_start_weapon, m_StartWeapon); }
+void PlayerData::SaveCurrentLevel() { m_Store.WriteInt(Keys::key_current_level, m_CurrentLevel); }
+void PlayerData::SavePlayerInfor() { m_Store.WriteRecord(Keys::key_player_ingame_data, m_PlayerInfor); }
+
+void PlayerData::IncreasePlayedGame() {
+    m_Store.WriteInt(Keys::key_player_total_played_game, GetTotalPlayedGame() + 1);
+}
+
+int PlayerData::GetTotalPlayedGame() const { return m_Store.ReadInt(Keys::key_player_total_played_game, 0); }
+
+void PlayerData::SaveDataToLocal() {
+    for (ResourceData* counter : {&m_Gold, &m_Gem, &m_CardFish, &m_CardWeapon, &m_BoxRare, &m_BoxEpic}) counter->Save();
+    m_FishCollector.Save();
+    m_WeaponCollector.Save();
+    // Then the bounty quest and the four refill records.
+}
+
+// --- Fish and weapons ---
+
+void PlayerData::AddFish(int id) {
+    FishPlayerData fish;
+    fish.Init(id, 1, 1);
+    m_FishCollector.Add(fish);
+    m_FishCollector.Save();
+}
+
+void PlayerData::AddWeapon(int id) {
+    WeaponPlayerData weapon;
+    weapon.Init(id, 1, 1);
+    m_WeaponCollector.Add(weapon);
+    m_WeaponCollector.Save();
+}
+
+void PlayerData::IncreaseFishAdsCount(int id) {
+    const auto count = m_FishAdsWatchCount.find(id);
+    if (count == m_FishAdsWatchCount.end()) {
+        spdlog::warn("No fish {} in the fish table: its watched ads are not counted", id);
+        return;
+    }
+    ++count->second;
+    SaveAdsWatchCounts();
+}
+
+void PlayerData::IncreaseWeaponAdsCount(int id) {
+    const auto count = m_WeaponAdsWatchCount.find(id);
+    if (count == m_WeaponAdsWatchCount.end()) {
+        spdlog::warn("No weapon {} in the weapon table: its watched ads are not counted", id);
+        return;
+    }
+    ++count->second;
+    SaveAdsWatchCounts();
+}
+
+} // namespace game

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Clock.h"
+#include "game/profile/StoredJson.h"
+
+namespace engine {
+class PreferenceStore;
+}
+
+namespace game {
+
+/// The preference store as the profile reads and writes it.
+///
+/// A stored value that cannot be read — a manual edit, a save of another version, a value of the wrong
+/// kind — must cost neither the game nor the rest of the profile: that one value falls back to its
+/// default. Its old text is kept under "<key>.damaged", one warning names the key, and the key is removed,
+/// so it reads as absent from then on (the owner writes its default back where the stored form asks).
+/// A bar-joined list keeps its good records and is rewritten without the bad ones.
+///
+/// Main thread only.
+class ProfileStore {
+public:
+    explicit ProfileStore(engine::PreferenceStore& preferences) : m_Preferences(&preferences) {}
+
+    engine::PreferenceStore& Preferences() const { return *m_Preferences; }
+
+    /// The int under `key`; `defaultValue` when absent or damaged.
+    int ReadInt(std::string_view key, int defaultValue) const;
+    /// The text under `key`; `defaultValue` when absent or damaged.
+    std::string ReadText(std::string_view key, std::string_view defaultValue = {}) const;
+    /// The date-time under `key`; nullopt when absent, empty or damaged.
+    std::optional<engine::DateTime> ReadDateTime(std::string_view key) const;
+
+    /// The record stored as JSON under `key` (read with its from_json); nullopt when absent, empty or damaged.
+    template <class T>
+    std::optional<T> ReadRecord(std::string_view key) const {
+        const std::string text = ReadText(key);
+        if (text.empty()) return std::nullopt;
+        if (auto record = ParseRecord<T>(text)) return record;
+        KeepDamaged(key, text, "not a record of the expected form");
+        return std::nullopt;
+    }
+
+    /// The records of the bar-joined list under `key`; an empty list when absent or empty. Records that
+    /// cannot be read are left out: the whole old text is kept aside and the good records are stored.
+    template <class T>
+    std::vector<T> ReadList(std::string_view key) const {
+        const std::string text = ReadText(key);
+        std::vector<T> records;
+        if (text.empty()) return records;
+        int bad = 0;
+        for (std::string_view piece : SplitBars(text)) {
+            if (auto record = ParseRecord<T>(piece))
+                records.push_back(std::move(*record));
+            else
+                ++bad;
+        }
+        if (bad > 0) {
+            KeepDamaged(key, text, std::to_string(bad) + " record(s) not of the expected form");
+            if (!records.empty()) WriteList(key, records);
+        }
+        return records;
+    }
+
+    bool WriteInt(std::string_view key, int value) const;
+    bool WriteText(std::string_view key, std::string_view text) const;
+    bool WriteDateTime(std::string_view key, engine::DateTime time) const;
+
+    template <class T>
+    bool WriteRecord(std::string_view key, const T& record) const {
+        return WriteText(key, nlohmann::json(record).dump());
+    }
+
+    /// Stores the records' JSON texts joined by "|" (none after the last).
+    template <class T>
+    bool WriteList(std::string_view key, const std::vector<T>& records) const {
+        std::string text;
+        for (const T& record : records) {
+            if (!text.empty()) text += '|';
+            text += nlohmann::json(record).dump();
+        }
+        return WriteText(key, text);
+    }
+
+    /// Keeps the unreadable value of `key` under "<key>.damaged", logs one warning and removes the key.
+    void KeepDamaged(std::string_view key, std::string_view oldText, std::string_view reason) const;
+
+private:
+    static std::vector<std::string_view> SplitBars(std::string_view text);
+
+    engine::PreferenceStore* m_Preferences;
+};
+
+} // namespace game
