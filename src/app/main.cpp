@@ -13,12 +13,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/DataError.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Sprites.h"
 #include "game/gamedata/DataCheck.h"
-#include "game/gamedata/DataError.h"
 #include "game/match/MainScene.h"
 #include "game/match/MatchRunner.h"
 #include "game/util/Singleton.h"
@@ -99,6 +99,15 @@ int main(int argc, char** argv) {
     const fs::path dataDir = *root / "data", assetsDir = *root / "assets";
     if (o.checkData) return game::CheckData(dataDir, assetsDir, std::cout) ? 0 : 1;
 
+    // A bad script is a bad argument: refused before anything starts.
+    std::unique_ptr<engine::ScriptedInput> script;
+    try {
+        if (!o.script.empty()) script = std::make_unique<engine::ScriptedInput>(engine::ScriptedInput::Load(o.script));
+    } catch (const engine::DataError& e) {
+        std::cerr << "finblade: " << e.what() << "\n";
+        return 2;
+    }
+
     if (o.seed) engine::Random::Default().Seed(*o.seed);
     engine::Sprites::SetRoot(assetsDir);
 
@@ -109,8 +118,7 @@ int main(int argc, char** argv) {
         engineOptions.fixedDt = o.fixedDt;
         engineOptions.offscreenRenderer = o.headless && !o.screenshot.empty();
         engine::Engine engine(engineOptions);
-        if (!o.script.empty())
-            engine.SetScript(std::make_unique<engine::ScriptedInput>(engine::ScriptedInput::Load(o.script)));
+        if (script) engine.SetScript(std::move(script));
 
         game::MainSceneConfig scene;
         scene.dataDir = dataDir;
@@ -146,12 +154,9 @@ int main(int argc, char** argv) {
             }
         }
         return status;
-    } catch (const game::DataError& e) {
+    } catch (const engine::DataError& e) {
         std::cerr << "finblade: " << e.what() << "\n";
         return 1;
-    } catch (const engine::ScriptError& e) {
-        std::cerr << "finblade: " << e.what() << "\n";
-        return 2;
     } catch (const std::exception& e) {
         spdlog::critical("finblade stopped: {}", e.what());
         return 1;

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <utility>
 
 #include <SDL_events.h>
@@ -12,6 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/input/Input.h"
+#include "engine/platform/DataError.h"
+#include "engine/platform/DataFile.h"
+#include "engine/platform/JsonDocument.h"
 
 namespace engine {
 
@@ -26,36 +27,36 @@ constexpr double kLargest = 1e7;
 const char* const kActions[] = {"tap", "drag", "key", "keydown", "keyup", "background", "quit"};
 const char* const kMembers[] = {"t", "hold", "finger", "tap", "drag", "key", "keydown", "keyup", "background", "quit"};
 
-[[noreturn]] void Fail(std::string_view source, int entry, const std::string& what) {
-    throw ScriptError(std::string(source) + ": entry " + std::to_string(entry) + ": " + what);
-}
-
+// Reads one entry; a fault is reported at the value it concerns, led by the entry's number.
 struct EntryReader {
-    const json& entry;
+    const JsonNode& entry;
     int number;
-    std::string_view source;
 
-    [[noreturn]] void Fail(const std::string& what) const { engine::Fail(source, number, what); }
+    [[noreturn]] void Fail(const JsonNode& at, const std::string& what) const {
+        at.FailHere("entry " + std::to_string(number) + ": " + what);
+    }
+    [[noreturn]] void Fail(const std::string& what) const { Fail(entry, what); }
 
-    double Seconds(const json& value, const std::string& name, bool positive) const {
-        const double s = value.is_number() ? value.get<double>() : -1.0;
+    double Seconds(const JsonNode& value, const std::string& name, bool positive) const {
+        const double s = value.Value().is_number() ? value.Value().get<double>() : -1.0;
         if (!(s >= 0.0 && s <= kLargest) || (positive && s == 0.0))
-            Fail("\"" + name + "\" must be a number of seconds" + (positive ? " above 0" : ", 0 or more"));
+            Fail(value, "\"" + name + "\" must be a number of seconds" + (positive ? " above 0" : ", 0 or more"));
         return s;
     }
 
-    glm::vec2 Point(const json& value, const std::string& name) const {
+    glm::vec2 Point(const JsonNode& node, const std::string& name) const {
+        const json& value = node.Value();
         const auto coordinate = [](const json& v) { return v.is_number() && std::abs(v.get<double>()) <= kLargest; };
         if (!value.is_array() || value.size() != 2 || !coordinate(value[0]) || !coordinate(value[1]))
-            Fail("\"" + name + "\" must be a point [x, y]");
+            Fail(node, "\"" + name + "\" must be a point [x, y]");
         return {value[0].get<float>(), value[1].get<float>()};
     }
 
-    SDL_Scancode KeyNamed(const json& value, const std::string& name) const {
-        if (!value.is_string()) Fail("\"" + name + "\" must be a key name such as \"Space\"");
-        const std::string key = value.get<std::string>();
+    SDL_Scancode KeyNamed(const JsonNode& node, const std::string& name) const {
+        if (!node.Value().is_string()) Fail(node, "\"" + name + "\" must be a key name such as \"Space\"");
+        const std::string key = node.Value().get<std::string>();
         const SDL_Scancode code = SDL_GetScancodeFromName(key.c_str());
-        if (code == SDL_SCANCODE_UNKNOWN) Fail("unknown key \"" + key + "\"");
+        if (code == SDL_SCANCODE_UNKNOWN) Fail(node, "unknown key \"" + key + "\"");
         return code;
     }
 };
@@ -69,81 +70,85 @@ ScriptedInput::ScriptedInput(std::string source, std::vector<Action> actions)
 }
 
 ScriptedInput ScriptedInput::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (!(in && text << in.rdbuf())) throw ScriptError(file.string() + ": cannot read the file");
-    return Parse(text.str(), file.string());
+    return Parse(ReadDataFile(file), file.string());
 }
 
 ScriptedInput ScriptedInput::Parse(std::string_view text, std::string_view source) {
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw ScriptError(std::string(source) + ": not JSON: " + e.what());
-    }
-    if (!doc.is_array()) throw ScriptError(std::string(source) + ": the script must be a JSON array of entries");
+    const JsonDocument document = JsonDocument::Parse(text, std::string(source));
+    const JsonNode root = document.Root();
+    if (!root.Value().is_array()) root.FailHere("the script must be a JSON array of entries");
     std::vector<Action> actions;
-    for (std::size_t i = 0; i < doc.size(); ++i) actions.push_back(ReadEntry(doc[i], static_cast<int>(i + 1), source));
+    int number = 0;
+    for (const JsonNode& entry : root.Items()) actions.push_back(ReadEntry(entry, ++number));
     return ScriptedInput(std::string(source), std::move(actions));
 }
 
-ScriptedInput::Action ScriptedInput::ReadEntry(const nlohmann::json& entry, int number, std::string_view source) {
-    const EntryReader r{entry, number, source};
+ScriptedInput::Action ScriptedInput::ReadEntry(const JsonNode& node, int number) {
+    const EntryReader r{node, number};
+    const json& entry = node.Value();
     if (!entry.is_object()) r.Fail("must be an object such as {\"t\": 1, \"tap\": [100, 200]}");
     for (const auto& [name, value] : entry.items())
-        if (std::ranges::find(kMembers, name) == std::end(kMembers)) r.Fail("unknown member \"" + name + "\"");
+        if (std::ranges::find(kMembers, name) == std::end(kMembers))
+            r.Fail(node.Get(name), "unknown member \"" + name + "\"");
     if (!entry.contains("t")) r.Fail("needs a time \"t\" in seconds");
 
     Action a;
     a.entry = number;
-    a.time = r.Seconds(entry["t"], "t", false);
+    a.at = node.Position();
+    a.time = r.Seconds(node.Get("t"), "t", false);
     const auto present = std::ranges::count_if(kActions, [&](const char* name) { return entry.contains(name); });
     if (present != 1) r.Fail("needs exactly one of tap, drag, key, keydown, keyup, background, quit");
 
     if (entry.contains("tap")) {
         a.kind = Kind::Tap;
-        a.from = a.to = r.Point(entry["tap"], "tap");
+        a.from = a.to = r.Point(node.Get("tap"), "tap");
     } else if (entry.contains("drag")) {
         a.kind = Kind::Drag;
-        const json& drag = entry["drag"];
-        if (!drag.is_object() || !drag.contains("from") || !drag.contains("to") || !drag.contains("duration"))
-            r.Fail("\"drag\" must be {\"from\": [x, y], \"to\": [x, y], \"duration\": seconds}");
-        for (const auto& [name, value] : drag.items())
-            if (name != "from" && name != "to" && name != "duration") r.Fail("unknown member \"" + name + "\" in drag");
-        a.from = r.Point(drag["from"], "from");
-        a.to = r.Point(drag["to"], "to");
-        a.length = r.Seconds(drag["duration"], "duration", true);
+        const JsonNode drag = node.Get("drag");
+        const json& d = drag.Value();
+        if (!d.is_object() || !d.contains("from") || !d.contains("to") || !d.contains("duration"))
+            r.Fail(drag, "\"drag\" must be {\"from\": [x, y], \"to\": [x, y], \"duration\": seconds}");
+        for (const auto& [name, value] : d.items())
+            if (name != "from" && name != "to" && name != "duration")
+                r.Fail(drag.Get(name), "unknown member \"" + name + "\" in drag");
+        a.from = r.Point(drag.Get("from"), "from");
+        a.to = r.Point(drag.Get("to"), "to");
+        a.length = r.Seconds(drag.Get("duration"), "duration", true);
     } else if (entry.contains("key")) {
         a.kind = Kind::Key;
-        a.key = r.KeyNamed(entry["key"], "key");
+        a.key = r.KeyNamed(node.Get("key"), "key");
     } else if (entry.contains("keydown")) {
         a.kind = Kind::KeyDown;
-        a.key = r.KeyNamed(entry["keydown"], "keydown");
+        a.key = r.KeyNamed(node.Get("keydown"), "keydown");
     } else if (entry.contains("keyup")) {
         a.kind = Kind::KeyUp;
-        a.key = r.KeyNamed(entry["keyup"], "keyup");
+        a.key = r.KeyNamed(node.Get("keyup"), "keyup");
     } else if (entry.contains("background")) {
         a.kind = Kind::Background;
-        if (!entry["background"].is_boolean()) r.Fail("\"background\" must be true or false");
+        if (!entry["background"].is_boolean()) r.Fail(node.Get("background"), "\"background\" must be true or false");
         a.on = entry["background"].get<bool>();
     } else {
         a.kind = Kind::Quit;
-        if (entry["quit"] != true) r.Fail("\"quit\" must be true");
+        if (entry["quit"] != true) r.Fail(node.Get("quit"), "\"quit\" must be true");
     }
 
     if (entry.contains("hold")) {
-        if (a.kind != Kind::Tap && a.kind != Kind::Key) r.Fail("\"hold\" goes only with tap or key");
-        a.length = r.Seconds(entry["hold"], "hold", true);
+        if (a.kind != Kind::Tap && a.kind != Kind::Key) r.Fail(node.Get("hold"), "\"hold\" goes only with tap or key");
+        a.length = r.Seconds(node.Get("hold"), "hold", true);
     }
     if (entry.contains("finger")) {
-        if (a.kind != Kind::Tap && a.kind != Kind::Drag) r.Fail("\"finger\" goes only with tap or drag");
-        const json& f = entry["finger"];
+        const JsonNode finger = node.Get("finger");
+        if (a.kind != Kind::Tap && a.kind != Kind::Drag) r.Fail(finger, "\"finger\" goes only with tap or drag");
+        const json& f = finger.Value();
         if (!f.is_number_integer() || f.get<long long>() < 1 || f.get<long long>() > 1000)
-            r.Fail("\"finger\" must be a whole number from 1 to 1000");
+            r.Fail(finger, "\"finger\" must be a whole number from 1 to 1000");
         a.finger = f.get<int>();
     }
     return a;
+}
+
+void ScriptedInput::Fail(const Action& action, const std::string& what) const {
+    throw DataError(m_Source, action.at.first, action.at.second, "entry " + std::to_string(action.entry) + ": " + what);
 }
 
 void ScriptedInput::CheckOverlaps() const {
@@ -158,8 +163,7 @@ void ScriptedInput::CheckOverlaps() const {
         const Action& before = *it->second;
         if (a.time <= before.time + before.length) {
             const std::string what = !isPointer ? "key" : a.finger ? "finger " + std::to_string(a.finger) : "mouse";
-            Fail(m_Source, a.entry,
-                 "starts before entry " + std::to_string(before.entry) + " has let go of the " + what);
+            Fail(a, "starts before entry " + std::to_string(before.entry) + " has let go of the " + what);
         }
         it->second = &a;
     }
@@ -250,8 +254,7 @@ void ScriptedInput::SendPointer(const Action& a, Touch touch, glm::vec2 at, Inpu
         }
     } else {
         const glm::ivec2 size = input.windowSize();
-        if (size.x <= 0 || size.y <= 0)
-            Fail(m_Source, a.entry, "finger gestures need the window size (Input::SetWindowSize)");
+        if (size.x <= 0 || size.y <= 0) Fail(a, "finger gestures need the window size (Input::SetWindowSize)");
         e.type = touch == Touch::Down ? SDL_FINGERDOWN : touch == Touch::Move ? SDL_FINGERMOTION : SDL_FINGERUP;
         e.tfinger.touchId = kScriptTouch;
         e.tfinger.fingerId = a.finger;

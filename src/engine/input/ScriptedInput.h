@@ -1,23 +1,17 @@
 #pragma once
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <SDL_scancode.h>
 #include <glm/vec2.hpp>
-#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
 class Input;
-
-/// A script that cannot be used; the message names the script, the entry (counted from 1) and the fault.
-class ScriptError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+class JsonNode;
 
 /// Plays a recorded list of touches, keys and app events into an Input, for headless runs and tests.
 /// The events go through Input::HandleEvent as SDL events, so they take the same paths as real ones.
@@ -42,13 +36,14 @@ public:
 /// even when its time is up at once, so every press is seen for at least one frame.
 class ScriptedInput {
 public:
-    /// Throws ScriptError when the file cannot be read or the script is wrong.
+    /// Throws DataError when the file cannot be read or the script is wrong; the message names the
+    /// script, the line and column, the entry (counted from 1) and the fault.
     static ScriptedInput Load(const std::filesystem::path& file);
     /// `source` names the script in error messages.
     static ScriptedInput Parse(std::string_view text, std::string_view source);
 
     /// Call once per frame, after Input::BeginFrame, with the frame's game time: sends every event due.
-    /// Throws ScriptError when a finger gesture is due while the input's window size is unknown.
+    /// Throws DataError when a finger gesture is due while the input's window size is unknown.
     void Apply(double gameTime, Input& input);
     /// Every entry has been played and everything pressed has been released.
     bool Done() const;
@@ -56,7 +51,8 @@ public:
 private:
     enum class Kind { Tap, Drag, Key, KeyDown, KeyUp, Background, Quit };
     struct Action {
-        int entry = 0; // from 1, for messages
+        int entry = 0;                // from 1, for messages
+        std::pair<int, int> at{0, 0}; // line and column of the entry
         double time = 0.0;
         Kind kind = Kind::Tap;
         int finger = 0; // 0 is the mouse
@@ -69,7 +65,8 @@ private:
     enum class Touch { Down, Move, Up };
 
     ScriptedInput(std::string source, std::vector<Action> actions);
-    static Action ReadEntry(const nlohmann::json& entry, int number, std::string_view source);
+    static Action ReadEntry(const JsonNode& entry, int number);
+    [[noreturn]] void Fail(const Action& action, const std::string& what) const;
     void CheckOverlaps() const;
     void Start(const Action& action, Input& input);
     void SendPointer(const Action& action, Touch touch, glm::vec2 at, Input& input) const;

@@ -14,7 +14,7 @@ struct CharacterInfor {
     static CharacterInfor CreateDefaut() { return {"Player", "None"}; }
 
     // Reads the bot name table {"m_Datas": [{"m_Name": .., "m_Country": ..}]}. Names must be unique and
-    // countries must be Country names; otherwise a DataError.
+    // countries must be Country names; otherwise a engine::DataError.
     static std::vector<CharacterInfor> LoadList(const std::filesystem::path& file);
 };
 

@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/platform/DataError.h"
+#include "engine/platform/DataFile.h"
+#include "engine/platform/JsonDocument.h"
 #include "game/gamedata/CharacterInfor.h"
-#include "game/gamedata/DataError.h"
-#include "game/gamedata/DataFile.h"
 #include "game/gamedata/GameDataTables.h"
-#include "game/gamedata/JsonDocument.h"
 #include "game/gamedata/SkinTables.h"
 #include "game/gamedata/TextTable.h"
 
@@ -35,15 +35,15 @@ private:
 };
 
 void CheckSkillIcons(const std::filesystem::path& file, SpriteCheck& sprites) {
-    const TextTable table(ReadDataFile(file), file.string());
+    const TextTable table(engine::ReadDataFile(file), file.string());
     for (const TextTableRow& row : table.Rows()) {
         sprites.Require(row.GetText("Sprite"), [&](const std::string& message) { row.Fail("Sprite", message); });
     }
 }
 
 void CheckFishSprites(const std::filesystem::path& file, const SkinTables& skins, SpriteCheck& sprites) {
-    const JsonDocument document = JsonDocument::Load(file);
-    const std::vector<JsonNode> nodes = document.Root().Get("m_FishStaticDatas").Items();
+    const engine::JsonDocument document = engine::JsonDocument::Load(file);
+    const std::vector<engine::JsonNode> nodes = document.Root().Get("m_FishStaticDatas").Items();
     const auto& fish = skins.m_FishSkinData.m_FishStaticDatas;
     for (std::size_t i = 0; i < fish.size(); ++i) {
         const Fail fail = [&](const std::string& message) { nodes[i].Get("m_ID").Fail(message); };
@@ -55,8 +55,8 @@ void CheckFishSprites(const std::filesystem::path& file, const SkinTables& skins
 }
 
 void CheckWeaponSprites(const std::filesystem::path& file, const SkinTables& skins, SpriteCheck& sprites) {
-    const JsonDocument document = JsonDocument::Load(file);
-    const std::vector<JsonNode> nodes = document.Root().Get("m_WeaponStaticDatas").Items();
+    const engine::JsonDocument document = engine::JsonDocument::Load(file);
+    const std::vector<engine::JsonNode> nodes = document.Root().Get("m_WeaponStaticDatas").Items();
     const auto& weapons = skins.m_WeaponSkinData.m_WeaponStaticDatas;
     for (std::size_t i = 0; i < weapons.size(); ++i) {
         for (int star = 1; star <= 3; ++star) {
@@ -68,17 +68,17 @@ void CheckWeaponSprites(const std::filesystem::path& file, const SkinTables& ski
 
 // Sprites named by the member `member` of every element of the list `list`.
 void CheckListedSprites(const std::filesystem::path& file, const char* list, const char* member, SpriteCheck& sprites) {
-    const JsonDocument document = JsonDocument::Load(file);
-    for (const JsonNode& node : document.Root().Get(list).Items()) {
-        const JsonNode sprite = node.Get(member);
+    const engine::JsonDocument document = engine::JsonDocument::Load(file);
+    for (const engine::JsonNode& node : document.Root().Get(list).Items()) {
+        const engine::JsonNode sprite = node.Get(member);
         sprites.Require(sprite.AsString(), [&](const std::string& message) { sprite.Fail(message); });
     }
 }
 
 // The inventory charges the lists; the text cost tables answer GameData's cost lookups. Both must agree.
 void CheckCostsAgree(const std::filesystem::path& skinFile, const char* list, const UpgradeCostConfig& table) {
-    const JsonDocument document = JsonDocument::Load(skinFile);
-    const std::vector<JsonNode> costs = document.Root().Get(list).Items();
+    const engine::JsonDocument document = engine::JsonDocument::Load(skinFile);
+    const std::vector<engine::JsonNode> costs = document.Root().Get(list).Items();
     for (int level = 1; level <= GameDataTables::kLastPricedLevel; ++level) {
         const int listed = costs[static_cast<std::size_t>(level)].AsInt();
         if (listed != table.GetCost(level)) {
@@ -95,17 +95,17 @@ void CheckLanguagesComplete(const GameDataTables& tables) {
     for (const LanguageConfig& language : tables.m_LanguageConfigs) {
         for (const GameText& text : english.gameTexts.gameTexts) {
             if (language.gameTexts.gameTextDic.contains(text.id)) continue;
-            throw DataError((tables.m_DataDir / "Texts" / (language.languageCode + ".json")).string(), 1, 1,
-                            "no text with id " + std::to_string(text.id) + " (English has one)");
+            throw engine::DataError((tables.m_DataDir / "Texts" / (language.languageCode + ".json")).string(), 1, 1,
+                                    "no text with id " + std::to_string(text.id) + " (English has one)");
         }
     }
 }
 
 // The roster gives every bot its own name, so each map needs enough names for its bots.
 void CheckEnoughBotNames(const std::filesystem::path& mapsFile, const std::vector<CharacterInfor>& names) {
-    const JsonDocument document = JsonDocument::Load(mapsFile);
-    for (const JsonNode& node : document.Root().Get("m_MapConfigs").Items()) {
-        const JsonNode size = node.Get("m_MaxCharacter");
+    const engine::JsonDocument document = engine::JsonDocument::Load(mapsFile);
+    for (const engine::JsonNode& node : document.Root().Get("m_MapConfigs").Items()) {
+        const engine::JsonNode size = node.Get("m_MaxCharacter");
         if (static_cast<std::size_t>(size.AsInt()) > names.size()) {
             size.Fail("more bots than bot names (" + std::to_string(names.size()) + ")");
         }
@@ -140,7 +140,7 @@ bool CheckData(const std::filesystem::path& dataDir, const std::filesystem::path
                << tables.m_LanguageConfigs.size() << " language configurations, " << botNames.size() << " bot names, "
                << sprites.Count() << " sprite references.\n";
         return true;
-    } catch (const DataError& error) {
+    } catch (const engine::DataError& error) {
         report << error.what() << "\n";
         return false;
     }

@@ -14,7 +14,7 @@ namespace game {
 
 // The game data service: created once at start-up, it reads every table of the data folder and picks
 // the language, then answers lookups for the whole run (the lookups are those of GameDataTables).
-// A fault in the data throws a DataError out of its creation.
+// A fault in the data throws a engine::DataError out of its creation.
 class GameData : public ServiceSingleton<GameData>, public GameDataTables {
 public:
     // `preferences` keeps the chosen language under "key_language"; without it the device language is used

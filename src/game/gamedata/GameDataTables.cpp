@@ -3,9 +3,10 @@
 #include <array>
 #include <set>
 
-#include "game/gamedata/DataError.h"
-#include "game/gamedata/DataFile.h"
-#include "game/gamedata/JsonDocument.h"
+#include "engine/platform/DataError.h"
+#include "engine/platform/DataFile.h"
+#include "engine/platform/JsonDocument.h"
+#include "game/gamedata/EnumValue.h"
 
 namespace game {
 
@@ -25,33 +26,33 @@ T Lookup(const std::array<T, N>& table, int index, T fallback) {
 }
 
 void LoadSkillTable(SkillConfigList& list, const std::filesystem::path& file) {
-    list.textData = ReadDataFile(file);
+    list.textData = engine::ReadDataFile(file);
     list.textSource = file.string();
     list.Load();
 }
 
 void LoadCostTable(UpgradeCostConfig& config, const std::filesystem::path& file) {
-    config.textData = ReadDataFile(file);
+    config.textData = engine::ReadDataFile(file);
     config.textSource = file.string();
     config.Load();
     for (int level = 1; level <= GameDataTables::kLastPricedLevel; ++level) {
         if (!config.upgradeCosts.contains(level)) {
-            throw DataError(config.textSource, 1, 1,
-                            "no row for level " + std::to_string(level) + " (levels 1 to " +
-                                std::to_string(GameDataTables::kLastPricedLevel) + " are priced)");
+            throw engine::DataError(config.textSource, 1, 1,
+                                    "no row for level " + std::to_string(level) + " (levels 1 to " +
+                                        std::to_string(GameDataTables::kLastPricedLevel) + " are priced)");
         }
     }
 }
 
 void LoadStatTable(UpgradeStatConfig& config, const std::filesystem::path& file) {
-    config.textAsset = ReadDataFile(file);
+    config.textAsset = engine::ReadDataFile(file);
     config.textSource = file.string();
     config.Load();
     for (int level = 1; level <= GameDataTables::kLastFishLevel; ++level) {
         if (!config.upgradeStats.contains(level)) {
-            throw DataError(config.textSource, 1, 1,
-                            "no row for level " + std::to_string(level) + " (fish levels 1 to " +
-                                std::to_string(GameDataTables::kLastFishLevel) + " need one)");
+            throw engine::DataError(config.textSource, 1, 1,
+                                    "no row for level " + std::to_string(level) + " (fish levels 1 to " +
+                                        std::to_string(GameDataTables::kLastFishLevel) + " need one)");
         }
     }
 }
@@ -62,9 +63,9 @@ bool IsCountedKind(ItemType type) {
            type == ItemType::CARD_WEAPON || type == ItemType::BOX_RARE || type == ItemType::BOX_EPIC;
 }
 
-ItemPackage ReadCountedPackage(const JsonNode& node) {
+ItemPackage ReadCountedPackage(const engine::JsonNode& node) {
     node.CheckKeys({"id", "it", "ra", "am"});
-    ItemPackage package{node.Get("id").AsInt(), node.Get("it").AsEnum<ItemType>(), node.Get("ra").AsEnum<Rarity>(),
+    ItemPackage package{node.Get("id").AsInt(), EnumValue<ItemType>(node.Get("it")), EnumValue<Rarity>(node.Get("ra")),
                         node.Get("am").AsInt()};
     if (!IsCountedKind(package.it))
         node.Get("it").Fail("only GOLD, GEM, CARD_FISH, CARD_WEAPON, BOX_RARE and BOX_EPIC can be granted here");
@@ -73,11 +74,11 @@ ItemPackage ReadCountedPackage(const JsonNode& node) {
 }
 
 std::vector<LanguageConfig> LoadLanguages(const std::filesystem::path& file) {
-    const JsonDocument document = JsonDocument::Load(file);
-    const JsonNode root = document.Root();
+    const engine::JsonDocument document = engine::JsonDocument::Load(file);
+    const engine::JsonNode root = document.Root();
     root.CheckKeys({"m_LanguageConfigs"});
     std::vector<LanguageConfig> languages;
-    for (const JsonNode& node : root.Get("m_LanguageConfigs").Items()) {
+    for (const engine::JsonNode& node : root.Get("m_LanguageConfigs").Items()) {
         node.CheckKeys({"languageName", "languageCode", "systemLanguage"});
         LanguageConfig language;
         language.languageName = node.Get("languageName").AsString();
@@ -94,18 +95,18 @@ std::vector<LanguageConfig> LoadLanguages(const std::filesystem::path& file) {
 void RequireSkillTexts(const LanguageConfig& language, const SkillConfigList& skills, const std::string& textsFile) {
     for (const SkillConfigDatas& skill : skills.skillList) {
         if (language.gameTexts.gameTextDic.contains(skill.textDesID)) continue;
-        throw DataError(textsFile, 1, 1,
-                        "no text with id " + std::to_string(skill.textDesID) + ", the description of skill " +
-                            std::to_string(static_cast<int>(skill.skillType)) + " of " + skills.textSource);
+        throw engine::DataError(textsFile, 1, 1,
+                                "no text with id " + std::to_string(skill.textDesID) + ", the description of skill " +
+                                    std::to_string(static_cast<int>(skill.skillType)) + " of " + skills.textSource);
     }
 }
 
 std::vector<MapConfig> LoadMaps(const std::filesystem::path& file) {
-    const JsonDocument document = JsonDocument::Load(file);
-    const JsonNode root = document.Root();
+    const engine::JsonDocument document = engine::JsonDocument::Load(file);
+    const engine::JsonNode root = document.Root();
     root.CheckKeys({"m_MapConfigs"});
     std::vector<MapConfig> maps;
-    for (const JsonNode& node : root.Get("m_MapConfigs").Items()) {
+    for (const engine::JsonNode& node : root.Get("m_MapConfigs").Items()) {
         node.CheckKeys({"m_ID", "m_SkullToPass", "m_MaxCharacter", "m_EnemyCanAttackPlayer", "m_Map"});
         MapConfig map{node.Get("m_ID").AsInt(), node.Get("m_SkullToPass").AsInt(), node.Get("m_MaxCharacter").AsInt(),
                       node.Get("m_EnemyCanAttackPlayer").AsInt(), node.Get("m_Map").AsString()};
@@ -128,11 +129,11 @@ std::vector<MapConfig> LoadMaps(const std::filesystem::path& file) {
 
 std::vector<SushiRequire> LoadSushiGrowth(const std::filesystem::path& file) {
     constexpr int kSizeLevels = 10;
-    const JsonDocument document = JsonDocument::Load(file);
-    const JsonNode root = document.Root();
+    const engine::JsonDocument document = engine::JsonDocument::Load(file);
+    const engine::JsonNode root = document.Root();
     root.CheckKeys({"m_SushiRequireLevels"});
     std::vector<SushiRequire> rows;
-    for (const JsonNode& node : root.Get("m_SushiRequireLevels").Items()) {
+    for (const engine::JsonNode& node : root.Get("m_SushiRequireLevels").Items()) {
         node.CheckKeys({"level", "require", "size"});
         const SushiRequire row{node.Get("level").AsInt(), node.Get("require").AsInt(), node.Get("size").AsFloat()};
         if (row.level != static_cast<int>(rows.size()) + 1)
@@ -146,30 +147,30 @@ std::vector<SushiRequire> LoadSushiGrowth(const std::filesystem::path& file) {
 }
 
 ItemSpriteConfig LoadItemSprites(const std::filesystem::path& file) {
-    const JsonDocument document = JsonDocument::Load(file);
-    const JsonNode root = document.Root();
+    const engine::JsonDocument document = engine::JsonDocument::Load(file);
+    const engine::JsonNode root = document.Root();
     root.CheckKeys({"m_ItemSprites"});
     ItemSpriteConfig config;
-    for (const JsonNode& node : root.Get("m_ItemSprites").Items()) {
+    for (const engine::JsonNode& node : root.Get("m_ItemSprites").Items()) {
         node.CheckKeys({"itemType", "sprite"});
-        config.m_ItemSprites.push_back({node.Get("itemType").AsEnum<ItemType>(), node.Get("sprite").AsString()});
+        config.m_ItemSprites.push_back({EnumValue<ItemType>(node.Get("itemType")), node.Get("sprite").AsString()});
     }
     return config;
 }
 
 ShopPackageConfigs LoadShop(const std::filesystem::path& file) {
-    const JsonDocument document = JsonDocument::Load(file);
-    const JsonNode root = document.Root();
+    const engine::JsonDocument document = engine::JsonDocument::Load(file);
+    const engine::JsonNode root = document.Root();
     root.CheckKeys({"shopPackages"});
     ShopPackageConfigs config;
-    for (const JsonNode& node : root.Get("shopPackages").Items()) {
+    for (const engine::JsonNode& node : root.Get("shopPackages").Items()) {
         node.CheckKeys({"productID", "currencyType", "cost", "itemPacks"});
         ShopPackage package{node.Get("productID").AsString(),
-                            node.Get("currencyType").AsEnum<CurrencyType>(),
+                            EnumValue<CurrencyType>(node.Get("currencyType")),
                             node.Get("cost").AsInt(),
                             {}};
         if (package.cost <= 0) node.Get("cost").Fail("a price must be positive");
-        for (const JsonNode& item : node.Get("itemPacks").Items())
+        for (const engine::JsonNode& item : node.Get("itemPacks").Items())
             package.itemPacks.push_back(ReadCountedPackage(item));
         if (package.itemPacks.empty()) node.Get("itemPacks").Fail("a package must hold at least one item");
         config.shopPackages.push_back(std::move(package));
@@ -178,14 +179,14 @@ ShopPackageConfigs LoadShop(const std::filesystem::path& file) {
 }
 
 QuestConfigs LoadQuests(const std::filesystem::path& file) {
-    const JsonDocument document = JsonDocument::Load(file);
-    const JsonNode root = document.Root();
+    const engine::JsonDocument document = engine::JsonDocument::Load(file);
+    const engine::JsonNode root = document.Root();
     root.CheckKeys({"questConfigs"});
     QuestConfigs config;
     std::set<MissionTargetID> targets;
-    for (const JsonNode& node : root.Get("questConfigs").Items()) {
+    for (const engine::JsonNode& node : root.Get("questConfigs").Items()) {
         node.CheckKeys({"missionTargetID", "targetAmount", "reward"});
-        QuestConfig quest{node.Get("missionTargetID").AsEnum<MissionTargetID>(), node.Get("targetAmount").AsInt(),
+        QuestConfig quest{EnumValue<MissionTargetID>(node.Get("missionTargetID")), node.Get("targetAmount").AsInt(),
                           ReadCountedPackage(node.Get("reward"))};
         if (!targets.insert(quest.missionTargetID).second) node.Get("missionTargetID").Fail("one quest per target");
         if (quest.targetAmount <= 0) node.Get("targetAmount").Fail("a target must be positive");
@@ -200,13 +201,13 @@ QuestConfigs LoadQuests(const std::filesystem::path& file) {
 }
 
 CountryFlagConfig LoadFlags(const std::filesystem::path& file) {
-    const JsonDocument document = JsonDocument::Load(file);
-    const JsonNode root = document.Root();
+    const engine::JsonDocument document = engine::JsonDocument::Load(file);
+    const engine::JsonNode root = document.Root();
     root.CheckKeys({"m_CountryFlagList"});
     CountryFlagConfig config;
-    for (const JsonNode& node : root.Get("m_CountryFlagList").Items()) {
+    for (const engine::JsonNode& node : root.Get("m_CountryFlagList").Items()) {
         node.CheckKeys({"m_Country", "m_CountryFlag"});
-        const Country country = node.Get("m_Country").AsEnum<Country>();
+        const Country country = EnumValue<Country>(node.Get("m_Country"));
         // The fallback for an unknown country is row 12, so rows follow the enumeration.
         if (static_cast<std::size_t>(country) != config.m_CountryFlagList.size()) {
             node.Get("m_Country").Fail("countries must be listed in the order VietNam, Germany, ..., None");
@@ -226,9 +227,9 @@ void GameDataTables::Load(const std::filesystem::path& dataDir) {
     LoadSkillTable(m_SkillConfigList, dataDir / "fish_skills.csv");
     for (std::size_t type = 0; type < EnumNames<SkillType>::names.size(); ++type) {
         if (m_SkillConfigList.GetSkillConfigData(static_cast<int>(type)) != nullptr) continue;
-        throw DataError(m_SkillConfigList.textSource, 1, 1,
-                        "no row for skill ID " + std::to_string(type) + " (" +
-                            std::string(EnumNames<SkillType>::names[type]) + ")");
+        throw engine::DataError(m_SkillConfigList.textSource, 1, 1,
+                                "no row for skill ID " + std::to_string(type) + " (" +
+                                    std::string(EnumNames<SkillType>::names[type]) + ")");
     }
     LoadSkillTable(m_SkillWeaponConfigList, dataDir / "weapon_skills.csv");
     LoadCostTable(m_UpgradeFishCostConfig, dataDir / "upgrade_fish_cost.csv");

@@ -71,7 +71,7 @@ public:
 
     // Reads every table of `dataDir`: the skill tables, the cost tables, the stat table, the languages and
     // their texts (English is always offered), then maps, growth, icons, shop, quests and flags.
-    // The first fault throws a DataError naming the file, line and column.
+    // The first fault throws a engine::DataError naming the file, line and column.
     void Load(const std::filesystem::path& dataDir);
 
     // Skulls the player owns; read by the map choice. Until the profile exists, the owner sets it.

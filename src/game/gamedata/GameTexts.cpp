@@ -2,17 +2,17 @@
 
 #include <set>
 
-#include "game/gamedata/JsonDocument.h"
+#include "engine/platform/JsonDocument.h"
 
 namespace game {
 
 GameTexts GameTexts::LoadFile(const std::filesystem::path& file) {
-    const JsonDocument document = JsonDocument::Load(file);
-    const JsonNode root = document.Root();
+    const engine::JsonDocument document = engine::JsonDocument::Load(file);
+    const engine::JsonNode root = document.Root();
     root.CheckKeys({"gameTexts"});
     GameTexts texts;
     std::set<int> ids;
-    for (const JsonNode& node : root.Get("gameTexts").Items()) {
+    for (const engine::JsonNode& node : root.Get("gameTexts").Items()) {
         node.CheckKeys({"id", "text"});
         const int id = node.Get("id").AsInt();
         if (!ids.insert(id).second) node.Get("id").Fail("repeated text id " + std::to_string(id));

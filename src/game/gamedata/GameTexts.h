@@ -18,7 +18,7 @@ struct GameTexts {
     std::map<int, GameText> gameTextDic;
 
     // Reads a text table file {"gameTexts": [{"id": .., "text": ..}]} and builds the map; a repeated id
-    // is a DataError.
+    // is a engine::DataError.
     static GameTexts LoadFile(const std::filesystem::path& file);
 
     // Rebuilds gameTextDic from gameTexts.

@@ -19,7 +19,7 @@ struct SkillConfigDatas {
     std::string spriteName;         // "Sprite": the icon's sprite name
     std::vector<float> levelValues; // "Lv1" .. "Lv5"
 
-    // Fills the row from a table line; a missing cell or a bad number throws a DataError.
+    // Fills the row from a table line; a missing cell or a bad number throws a engine::DataError.
     void LoadData(const TextTableRow& row);
 
     // Level 1 reads level column 1, level 2 column 3, level 3 column 5; any other level column 1.

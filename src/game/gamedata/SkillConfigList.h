@@ -16,7 +16,7 @@ struct SkillConfigList {
     std::string textSource;                // where the text came from, for error messages
 
     // Reads textData into skillList (replacing it). A table without the ten columns, a bad cell or a
-    // repeated ID throws a DataError.
+    // repeated ID throws a engine::DataError.
     void Load();
     const SkillConfigDatas* GetSkillConfigData(int id) const;
     std::optional<std::string> GetSkillSprite(const std::string& name) const;

@@ -9,7 +9,7 @@ namespace game {
 
 // The fish and weapon catalogue service: created once at start-up, after GameData (whose skill tables
 // its records are checked against), it reads fish.json and weapons.json and answers lookups for the
-// whole run (the lookups are those of SkinTables). A fault in the data throws a DataError out of its
+// whole run (the lookups are those of SkinTables). A fault in the data throws a engine::DataError out of its
 // creation.
 class SkinManager : public ServiceSingleton<SkinManager>, public SkinTables {
 public:

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/platform/JsonDocument.h"
+#include "game/gamedata/EnumValue.h"
 #include "game/gamedata/GameDataTables.h"
-#include "game/gamedata/JsonDocument.h"
 
 namespace game {
 
@@ -16,12 +17,12 @@ std::string WeaponSpriteName(int id, int star) {
 
 // The fields fish and weapon records share; `node` is the record.
 template <typename Record>
-void ReadCommon(const JsonNode& node, Record& record) {
+void ReadCommon(const engine::JsonNode& node, Record& record) {
     record.m_ID = node.Get("m_ID").AsInt();
     record.m_Name = node.Get("m_Name").AsString();
     record.m_Tier = node.Get("m_Tier").AsInt();
-    record.m_Rarity = node.Get("m_Rarity").AsEnum<Rarity>();
-    record.m_UnlockType = node.Get("m_UnlockType").AsEnum<UnlockSkinType>();
+    record.m_Rarity = EnumValue<Rarity>(node.Get("m_Rarity"));
+    record.m_UnlockType = EnumValue<UnlockSkinType>(node.Get("m_UnlockType"));
     record.m_UnlockCost = node.Get("m_UnlockCost").AsInt();
     record.m_SkillID = node.Get("m_SkillID").AsInt();
     if (record.m_ID < 1) node.Get("m_ID").Fail("an id must be 1 or more");
@@ -43,7 +44,8 @@ const Record* FindByID(const std::vector<Record>& records, int id) {
 }
 
 template <typename Record>
-void RequireUniqueIDs(const std::vector<Record>& records, const std::vector<JsonNode>& nodes, const JsonNode& list) {
+void RequireUniqueIDs(const std::vector<Record>& records, const std::vector<engine::JsonNode>& nodes,
+                      const engine::JsonNode& list) {
     for (std::size_t i = 0; i < records.size(); ++i) {
         if (FindByID(records, records[i].m_ID) != &records[i]) {
             nodes[i].Get("m_ID").Fail("repeated id " + std::to_string(records[i].m_ID));
@@ -53,9 +55,9 @@ void RequireUniqueIDs(const std::vector<Record>& records, const std::vector<Json
     if (FindByID(records, 1) == nullptr) list.Fail("id 1 (the starting item) is missing");
 }
 
-std::vector<int> ReadCostList(const JsonNode& node) {
+std::vector<int> ReadCostList(const engine::JsonNode& node) {
     std::vector<int> costs;
-    for (const JsonNode& item : node.Items()) {
+    for (const engine::JsonNode& item : node.Items()) {
         costs.push_back(item.AsInt());
         const std::size_t position = costs.size() - 1;
         if (costs.back() < 0 || (position >= 1 && costs.back() == 0)) item.Fail("a level-up price must be positive");
@@ -69,10 +71,10 @@ std::vector<int> ReadCostList(const JsonNode& node) {
 
 // Recipes: one per item of tier 2 or 3, made of two distinct items of the tier below.
 template <typename Record>
-std::vector<Recipe> ReadRecipes(const JsonNode& node, const std::vector<Record>& records,
-                                const std::vector<JsonNode>& recordNodes) {
+std::vector<Recipe> ReadRecipes(const engine::JsonNode& node, const std::vector<Record>& records,
+                                const std::vector<engine::JsonNode>& recordNodes) {
     std::vector<Recipe> recipes;
-    for (const JsonNode& item : node.Items()) {
+    for (const engine::JsonNode& item : node.Items()) {
         item.CheckKeys({"m_IDOutput", "m_IDInput1", "m_IDInput2"});
         const Recipe recipe{item.Get("m_IDOutput").AsInt(), item.Get("m_IDInput1").AsInt(),
                             item.Get("m_IDInput2").AsInt()};
@@ -103,13 +105,13 @@ std::vector<Recipe> ReadRecipes(const JsonNode& node, const std::vector<Record>&
 }
 
 FishSkinConfig LoadFish(const std::filesystem::path& file, const GameDataTables* skills) {
-    const JsonDocument document = JsonDocument::Load(file);
-    const JsonNode root = document.Root();
+    const engine::JsonDocument document = engine::JsonDocument::Load(file);
+    const engine::JsonNode root = document.Root();
     root.CheckKeys({"m_FishStaticDatas", "m_UpgradeFishCost", "m_FishRecipes"});
     FishSkinConfig config;
-    const JsonNode list = root.Get("m_FishStaticDatas");
-    const std::vector<JsonNode> nodes = list.Items();
-    for (const JsonNode& node : nodes) {
+    const engine::JsonNode list = root.Get("m_FishStaticDatas");
+    const std::vector<engine::JsonNode> nodes = list.Items();
+    for (const engine::JsonNode& node : nodes) {
         node.CheckKeys(
             {"m_ID", "m_Name", "m_Tier", "m_Rarity", "m_UnlockType", "m_UnlockCost", "m_SkillID", "m_SkillName"});
         FishStaticData fish;
@@ -134,13 +136,13 @@ FishSkinConfig LoadFish(const std::filesystem::path& file, const GameDataTables*
 }
 
 WeaponSkinConfig LoadWeapons(const std::filesystem::path& file, const GameDataTables* skills) {
-    const JsonDocument document = JsonDocument::Load(file);
-    const JsonNode root = document.Root();
+    const engine::JsonDocument document = engine::JsonDocument::Load(file);
+    const engine::JsonNode root = document.Root();
     root.CheckKeys({"m_WeaponStaticDatas", "m_UpgradeWeaponCost", "m_WeaponRecipes"});
     WeaponSkinConfig config;
-    const JsonNode list = root.Get("m_WeaponStaticDatas");
-    const std::vector<JsonNode> nodes = list.Items();
-    for (const JsonNode& node : nodes) {
+    const engine::JsonNode list = root.Get("m_WeaponStaticDatas");
+    const std::vector<engine::JsonNode> nodes = list.Items();
+    for (const engine::JsonNode& node : nodes) {
         node.CheckKeys({"m_ID", "m_Name", "m_Tier", "m_Rarity", "m_UnlockType", "m_UnlockCost", "m_SkillID"});
         WeaponStaticData weapon;
         ReadCommon(node, weapon);

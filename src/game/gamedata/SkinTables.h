@@ -40,7 +40,7 @@ public:
     SkinTables& operator=(const SkinTables&) = delete;
 
     // Reads fish.json and weapons.json of `dataDir`. With `skills`, every skill id must have its row there.
-    // The first fault throws a DataError naming the file, line and column.
+    // The first fault throws a engine::DataError naming the file, line and column.
     void Load(const std::filesystem::path& dataDir, const GameDataTables* skills);
 
     const FishStaticData* GetFishStaticData(int id) const;

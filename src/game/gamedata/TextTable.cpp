@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/gamedata/DataError.h"
+#include "engine/platform/DataError.h"
 #include "game/gamedata/NumberText.h"
 
 namespace game {
@@ -11,7 +11,7 @@ TextTableRow::TextTableRow(const std::string& source, CSVRow row) : m_Source(&so
 
 void TextTableRow::Fail(const std::string& column, const std::string& message) const {
     const auto found = m_Row.columns.find(column);
-    throw DataError(*m_Source, m_Row.line, found == m_Row.columns.end() ? 1 : found->second, message);
+    throw engine::DataError(*m_Source, m_Row.line, found == m_Row.columns.end() ? 1 : found->second, message);
 }
 
 const std::string& TextTableRow::GetText(const std::string& column) const {
@@ -48,7 +48,7 @@ void TextTable::RequireColumns(std::initializer_list<std::string_view> columns) 
         std::string header;
         for (const std::string& name : m_Header) header += (header.empty() ? "\"" : ", \"") + name + "\"";
         const std::string problem = count == 0 ? "missing column \"" : "repeated column \"";
-        throw DataError(m_Source, 1, 1, problem + std::string(column) + "\" (header: " + header + ")");
+        throw engine::DataError(m_Source, 1, 1, problem + std::string(column) + "\" (header: " + header + ")");
     }
 }
 

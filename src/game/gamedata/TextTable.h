@@ -1,6 +1,6 @@
 #pragma once
 // A comma-separated table read from a named source, with typed cell access that reports a bad cell
-// as a DataError at its line and column.
+// as a engine::DataError at its line and column.
 
 #include <initializer_list>
 #include <string>
@@ -30,7 +30,7 @@ class TextTable {
 public:
     TextTable(const std::string& text, std::string source);
 
-    // Every named column must appear in the header, once; otherwise a DataError at the header.
+    // Every named column must appear in the header, once; otherwise a engine::DataError at the header.
     void RequireColumns(std::initializer_list<std::string_view> columns) const;
     const std::string& Source() const { return m_Source; }
     const std::vector<TextTableRow>& Rows() const { return m_Rows; }

@@ -16,7 +16,7 @@ struct UpgradeCostConfig {
     std::string textSource; // where the text came from, for error messages
     std::map<int, UpgradeCost> upgradeCosts;
 
-    // Reads textData; a bad cell or a repeated level throws a DataError.
+    // Reads textData; a bad cell or a repeated level throws a engine::DataError.
     void Load();
     // The cost of that level, or 0 for a level the table lacks (the data check makes sure none is missing).
     int GetCost(int level) const;

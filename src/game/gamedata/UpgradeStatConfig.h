@@ -21,7 +21,7 @@ struct UpgradeStatConfig {
     std::map<int, UpgradeStat> upgradeStats;
     std::vector<UpgradeStat> upgradeStatsList;
 
-    // Reads textAsset; a bad cell or a repeated level throws a DataError.
+    // Reads textAsset; a bad cell or a repeated level throws a engine::DataError.
     void Load();
     // The rates of that level, or 0 for a level the table lacks (the data check makes sure none is missing).
     float GetIncreaseRateSpeed(int level) const;

@@ -16,7 +16,7 @@ struct MainSceneConfig {
 };
 
 /// Builds the game's world in the current scene: the long-lived services, the templates, the camera
-/// with the arena background, and the match controllers. Throws DataError on a broken table.
+/// with the arena background, and the match controllers. Throws engine::DataError on a broken table.
 void BuildMainScene(const MainSceneConfig& config);
 
 } // namespace game

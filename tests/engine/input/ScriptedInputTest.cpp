@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/platform/DataError.h"
 
 namespace engine {
 namespace {
@@ -152,8 +153,8 @@ TEST(ScriptedInputTest, FingerGestureWithoutAWindowSizeIsAnError) {
     try {
         script.Apply(0.0f, input);
         FAIL() << "no error";
-    } catch (const ScriptError& e) {
-        EXPECT_THAT(e.what(), HasSubstr("nosize: entry 1"));
+    } catch (const DataError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("nosize:1:2: entry 1"));
         EXPECT_THAT(e.what(), HasSubstr("window size"));
     }
 }
@@ -165,9 +166,9 @@ struct BadScript {
 
 TEST(ScriptedInputTest, BadScriptsAreRefusedWithTheEntryAndTheFault) {
     const std::vector<BadScript> cases = {
-        {R"([{"t": 1, "tap": [1, 2]})", "bad.json: not JSON"},
-        {R"({"t": 1, "tap": [1, 2]})", "bad.json: the script must be a JSON array"},
-        {R"([[1, 2]])", "bad.json: entry 1: must be an object"},
+        {R"([{"t": 1, "tap": [1, 2]})", "bad.json:1:25: syntax error"},
+        {R"({"t": 1, "tap": [1, 2]})", "bad.json:1:1: the script must be a JSON array"},
+        {R"([[1, 2]])", "bad.json:1:2: entry 1: must be an object"},
         {R"([{"tap": [1, 2]}])", "entry 1: needs a time \"t\""},
         {R"([{"t": "soon", "tap": [1, 2]}])", "entry 1: \"t\" must be a number of seconds"},
         {R"([{"t": -1, "tap": [1, 2]}])", "entry 1: \"t\" must be a number of seconds"},
@@ -203,7 +204,7 @@ TEST(ScriptedInputTest, BadScriptsAreRefusedWithTheEntryAndTheFault) {
         try {
             ScriptedInput::Parse(c.text, "bad.json");
             ADD_FAILURE() << "accepted";
-        } catch (const ScriptError& e) {
+        } catch (const DataError& e) {
             EXPECT_THAT(e.what(), HasSubstr(c.message));
         }
     }
@@ -225,12 +226,12 @@ TEST(ScriptedInputTest, LoadNamesTheFileItCannotReadOrParse) {
     std::filesystem::create_directories(dir);
     const auto missing = dir / "missing.json";
     EXPECT_THAT([&] { ScriptedInput::Load(missing); },
-                ::testing::ThrowsMessage<ScriptError>(HasSubstr(missing.string() + ": cannot read")));
+                ::testing::ThrowsMessage<DataError>(HasSubstr(missing.string() + ": cannot open")));
 
     const auto bad = dir / "bad.json";
     std::ofstream(bad) << R"([{"t": 1, "tap": [1, 2], "hold": 0}])";
     EXPECT_THAT([&] { ScriptedInput::Load(bad); },
-                ::testing::ThrowsMessage<ScriptError>(HasSubstr(bad.string() + ": entry 1: \"hold\"")));
+                ::testing::ThrowsMessage<DataError>(HasSubstr(bad.string() + ":1:34: entry 1: \"hold\"")));
 
     const auto good = dir / "good.json";
     std::ofstream(good) << R"([{"t": 0, "keydown": "C"}])";

@@ -25,6 +25,12 @@ TEST(Json, TryParseGivesValueOrNothing) {
     }
 }
 
+TEST(Json, TextsNoRecordOfOursLooksLikeAreRefusedNotThrown) {
+    EXPECT_EQ(TryParseJson(R"({"gold": 1e999})"), std::nullopt);
+    EXPECT_EQ(TryParseJson(std::string(100000, '[') + std::string(100000, ']')), std::nullopt);
+    EXPECT_THROW(ParseJson(R"({"gold": 1e999})", "key_gold"), DataError);
+}
+
 TEST(Json, TryParseAsChecksTheRecordShape) {
     const auto pack = TryParseAs<Pack>(R"({"id":4,"name":"Fish_4"})");
     ASSERT_TRUE(pack);
@@ -39,7 +45,7 @@ TEST(Json, ParseErrorNamesWhatWasRead) {
     try {
         ParseJson(R"({"id":)", "key_bounty_quest");
         FAIL() << "no error";
-    } catch (const JsonError& error) {
+    } catch (const DataError& error) {
         EXPECT_NE(std::string(error.what()).find("key_bounty_quest"), std::string::npos) << error.what();
     }
 }
@@ -52,12 +58,12 @@ TEST(Json, FileRoundTripAndErrorsNameTheFile) {
     EXPECT_EQ(ReadJsonFile(file), value);
 
     const auto missing = dir.Path() / "missing.json";
-    EXPECT_THROW(ReadJsonFile(missing), JsonError);
+    EXPECT_THROW(ReadJsonFile(missing), DataError);
     std::ofstream(dir.Path() / "bad.json") << "{\"rows\": [1, 2";
     try {
         ReadJsonFile(dir.Path() / "bad.json");
         FAIL() << "no error";
-    } catch (const JsonError& error) {
+    } catch (const DataError& error) {
         EXPECT_NE(std::string(error.what()).find("bad.json"), std::string::npos) << error.what();
     }
 }
@@ -67,9 +73,9 @@ TEST(Json, FailedWriteKeepsTheOldFile) {
     const auto file = dir.Path() / "table.json";
     WriteJsonFile(file, {{"kept", true}});
     // Invalid UTF-8 cannot be written as JSON text.
-    EXPECT_THROW(WriteJsonFile(file, {{"bad", std::string("\xff\xfe")}}), JsonError);
+    EXPECT_THROW(WriteJsonFile(file, {{"bad", std::string("\xff\xfe")}}), DataError);
     EXPECT_EQ(ReadJsonFile(file), nlohmann::json({{"kept", true}}));
-    EXPECT_THROW(WriteJsonFile(dir.Path() / "no" / "such" / "dir.json", {{"a", 1}}), JsonError);
+    EXPECT_THROW(WriteJsonFile(dir.Path() / "no" / "such" / "dir.json", {{"a", 1}}), DataError);
 }
 
 } // namespace

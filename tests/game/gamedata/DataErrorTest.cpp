@@ -9,11 +9,11 @@
 #include <sstream>
 
 #include "engine/core/SceneManager.h"
+#include "engine/platform/DataError.h"
+#include "engine/platform/DataFile.h"
+#include "engine/platform/JsonDocument.h"
 #include "game/gamedata/DataCheck.h"
-#include "game/gamedata/DataError.h"
-#include "game/gamedata/DataFile.h"
 #include "game/gamedata/GameDataTables.h"
-#include "game/gamedata/JsonDocument.h"
 #include "game/gamedata/SkinManager.h"
 
 namespace game {
@@ -40,7 +40,7 @@ protected:
 
     // Replaces the first occurrence of `from` in a data file.
     void Edit(const std::string& file, const std::string& from, const std::string& to) {
-        std::string text = ReadDataFile(Data() / file);
+        std::string text = engine::ReadDataFile(Data() / file);
         const std::size_t at = text.find(from);
         ASSERT_NE(at, std::string::npos) << from;
         text.replace(at, from.size(), to);
@@ -49,7 +49,7 @@ protected:
 
     // Where `fragment` starts in a data file, as line and column.
     std::pair<int, int> Find(const std::string& file, const std::string& fragment) const {
-        const std::string text = ReadDataFile(Data() / file);
+        const std::string text = engine::ReadDataFile(Data() / file);
         const std::size_t at = text.find(fragment);
         int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
         const std::size_t lineStart = text.rfind('\n', at);
@@ -57,17 +57,17 @@ protected:
         return {line, column};
     }
 
-    DataError LoadError() const {
+    engine::DataError LoadError() const {
         try {
             GameDataTables tables;
             tables.Load(Data());
             SkinTables skins;
             skins.Load(Data(), &tables);
-        } catch (const DataError& error) {
+        } catch (const engine::DataError& error) {
             return error;
         }
         ADD_FAILURE() << "the data loaded without error";
-        return DataError("", 0, 0, "");
+        return engine::DataError("", 0, 0, "");
     }
 
     fs::path m_Root;
@@ -109,7 +109,7 @@ TEST_F(DataCopyTest, MalformedFilesAreReportedWhereTheFaultIs) {
     for (const Case& c : cases) {
         SetUp();
         Edit(c.file, c.from, c.to);
-        const DataError error = LoadError();
+        const engine::DataError error = LoadError();
         const auto [line, column] = Find(c.file, c.at);
         EXPECT_EQ(error.File(), (Data() / c.file).string()) << c.name;
         EXPECT_EQ(error.Line(), line) << c.name << ": " << error.what();
@@ -121,56 +121,19 @@ TEST_F(DataCopyTest, MalformedFilesAreReportedWhereTheFaultIs) {
 
 TEST_F(DataCopyTest, MissingFilesAndTextsNameTheFile) {
     fs::remove(Data() / "weapons.json");
-    DataError error = LoadError();
+    engine::DataError error = LoadError();
     EXPECT_EQ(error.File(), (Data() / "weapons.json").string());
     EXPECT_EQ(error.Line(), 0);
     EXPECT_NE(std::string(error.what()).find("weapons.json: cannot open the file"), std::string::npos) << error.what();
 
     engine::SceneManager scenes;
-    EXPECT_THROW(scenes.CreateGameObject("skins").AddComponent<SkinManager>(Data()), DataError)
+    EXPECT_THROW(scenes.CreateGameObject("skins").AddComponent<SkinManager>(Data()), engine::DataError)
         << "the start-up sees the fault";
 
     Edit("Texts/VI.json", "{\"id\": 118,", "{\"id\": 1180,");
     error = LoadError();
     EXPECT_EQ(error.File(), (Data() / "Texts" / "VI.json").string());
     EXPECT_NE(error.Message().find("no text with id 118"), std::string::npos) << error.what();
-}
-
-TEST(JsonDocumentTest, ParseErrorsAndValueErrorsCarryLineAndColumn) {
-    struct Case {
-        const char* name;
-        std::string text;
-        int line;
-        int column;
-    };
-    const Case cases[] = {
-        {"missing comma", "{\n  \"a\": 1\n  \"b\": 2\n}", 3, 5}, // where the parser stopped: the end of "b"
-        {"unterminated list", "{\"a\": [1, 2", 1, 12},
-        {"empty file", "", 1, 1},
-        {"repeated member", "{\"a\": 1,\n \"a\": 2}", 2, 7},
-    };
-    for (const Case& c : cases) {
-        try {
-            JsonDocument::Parse(c.text, "t.json");
-            ADD_FAILURE() << c.name;
-        } catch (const DataError& error) {
-            EXPECT_EQ(error.Line(), c.line) << c.name << ": " << error.what();
-            EXPECT_EQ(error.Column(), c.column) << c.name << ": " << error.what();
-        }
-    }
-    const JsonDocument document = JsonDocument::Parse("{\n  \"name\": \"Cá\", \"list\": [1,\n    2.5]\n}", "t.json");
-    try {
-        document.Root().Get("list").Items()[1].AsInt();
-        ADD_FAILURE() << "2.5 read as a whole number";
-    } catch (const DataError& error) {
-        EXPECT_EQ(std::string(error.what()), "t.json:3:5: list/1: expected a whole number");
-    }
-    try {
-        document.Root().Get("size");
-        ADD_FAILURE() << "a missing member was found";
-    } catch (const DataError& error) {
-        EXPECT_EQ(std::string(error.what()), "t.json:1:1: missing member \"size\"");
-    }
 }
 
 class DataCheckTest : public DataCopyTest {

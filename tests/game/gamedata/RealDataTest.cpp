@@ -7,10 +7,10 @@
 #include <set>
 
 #include "engine/core/SceneManager.h"
+#include "engine/platform/DataError.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Random.h"
 #include "game/gamedata/CharacterInfor.h"
-#include "game/gamedata/DataError.h"
 #include "game/gamedata/GameData.h"
 #include "game/gamedata/SkinManager.h"
 #include "game/util/EventBus.h"
@@ -27,7 +27,7 @@ protected:
             tables.Load(kDataDir);
             skins.Load(kDataDir, &tables);
             botNames = CharacterInfor::LoadList(kDataDir / "bot_names.json");
-        } catch (const DataError& error) {
+        } catch (const engine::DataError& error) {
             FAIL() << error.what();
         }
     }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/gamedata/DataError.h"
+#include "engine/platform/DataError.h"
 #include "game/gamedata/SkillConfigList.h"
 
 namespace game {
@@ -84,7 +84,7 @@ TEST(SkillConfigTest, BadRowsReportFileLineAndColumn) {
         try {
             list.Load();
             ADD_FAILURE() << c.name << ": no error";
-        } catch (const DataError& error) {
+        } catch (const engine::DataError& error) {
             EXPECT_EQ(error.File(), "skills.csv") << c.name;
             EXPECT_EQ(error.Line(), c.line) << c.name;
             EXPECT_EQ(error.Column(), c.column) << c.name;

@@ -1,6 +1,6 @@
-#include "game/gamedata/DataError.h"
+#include "engine/platform/DataError.h"
 
-namespace game {
+namespace engine {
 
 namespace {
 
@@ -19,4 +19,4 @@ DataError::DataError(std::string file, int line, int column, std::string message
     : std::runtime_error(Describe(file, line, column, message)), m_File(std::move(file)), m_Line(line),
       m_Column(column), m_Message(std::move(message)) {}
 
-} // namespace game
+} // namespace engine

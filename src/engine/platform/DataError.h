@@ -3,10 +3,11 @@
 #include <stdexcept>
 #include <string>
 
-namespace game {
+namespace engine {
 
-// A fault in an authored data file. Line and column count from 1; 0 means the fault concerns the whole
-// file (for example a missing file). what() reads "file:line:column: message".
+/// A fault in a file the game reads (a data table, a script, a stored record). Line and column count
+/// from 1; 0 means the fault concerns the whole file (for example a missing file). what() reads
+/// "file:line:column: message".
 class DataError : public std::runtime_error {
 public:
     DataError(std::string file, int line, int column, std::string message);
@@ -23,4 +24,4 @@ private:
     std::string m_Message;
 };
 
-} // namespace game
+} // namespace engine
