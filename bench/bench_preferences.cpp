@@ -2,68 +2,14 @@
 // written through at once. A frame cannot hide a stalled write in an average, so besides the
 // median every write is timed and the slow tail is reported (p99, p99.9, max, and how many
 // writes took over 1 ms).
-#include "engine/platform/PreferenceStore.h"
-
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
-#include <algorithm>
-#include <chrono>
-#include <filesystem>
 #include <string>
-#include <vector>
+
+#include "BenchSupport.h"
+#include "engine/platform/PreferenceStore.h"
 
 namespace {
-
-/// A store in a fresh temporary folder, removed afterwards.
-class ScratchStore {
-public:
-    ScratchStore() : m_Dir(MakeDir()), m_Store(m_Dir / "prefs.sqlite") {}
-    ~ScratchStore() {
-        std::error_code error;
-        std::filesystem::remove_all(m_Dir, error);
-    }
-    engine::PreferenceStore& Store() { return m_Store; }
-
-private:
-    static std::filesystem::path MakeDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "finblade-bench-XXXXXX").string();
-        return mkdtemp(pattern.data());
-    }
-
-    std::filesystem::path m_Dir;
-    engine::PreferenceStore m_Store;
-};
-
-/// Times each call of `write` and reports the percentiles of single writes, in microseconds.
-template <class Write>
-void TimeEachWrite(benchmark::State& state, Write write) {
-    using Clock = std::chrono::steady_clock;
-    std::vector<double> micros;
-    micros.reserve(static_cast<std::size_t>(state.max_iterations));
-    int value = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        const bool written = write(++value);
-        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-        if (!written) {
-            state.SkipWithError("a write failed");
-            return;
-        }
-    }
-    std::sort(micros.begin(), micros.end());
-    const auto at = [&](double share) {
-        const auto index = static_cast<std::size_t>(share * static_cast<double>(micros.size()));
-        return micros[std::min(micros.size() - 1, index)];
-    };
-    state.counters["p50_us"] = at(0.5);
-    state.counters["p99_us"] = at(0.99);
-    state.counters["p99.9_us"] = at(0.999);
-    state.counters["max_us"] = micros.back();
-    state.counters["over_1ms"] =
-        static_cast<double>(micros.end() - std::upper_bound(micros.begin(), micros.end(), 1000.0));
-}
 
 void BM_PreferenceSetInt(benchmark::State& state) {
     ScratchStore scratch;
