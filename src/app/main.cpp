@@ -145,7 +145,8 @@ int main(int argc, char** argv) {
             nlohmann::json report = {{"frames", engine::Time::frameCount},
                                      {"game_seconds", engine::Time::time},
                                      {"wall_seconds", wallSeconds},
-                                     {"matches", runner.matches()}};
+                                     {"matches", runner.matches()},
+                                     {"quests_completed", runner.questsCompleted()}};
             std::ofstream out(o.report);
             out << report.dump(2) << "\n";
             if (!out) {

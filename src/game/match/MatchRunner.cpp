@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "game/characters/Character.h"
 #include "game/match/MatchData.h"
+#include "game/util/EventBus.h"
 #include "game/util/Singleton.h"
 
 namespace game {
@@ -21,9 +22,12 @@ int StarsInArena(const GameManager& gm) {
 } // namespace
 
 void MatchRunner::Start() {
+    m_QuestListener = EventManager::StartListening("CheckQuestOrAchievementClaim", [this] { ++m_QuestsCompleted; });
     Singleton<GameManager>::Instance().m_OnMatchFinished = [this](const GameManager::MatchResult& r) { OnFinished(r); };
     BeginMatch();
 }
+
+void MatchRunner::OnDestroy() { EventManager::StopListening("CheckQuestOrAchievementClaim", m_QuestListener); }
 
 void MatchRunner::BeginMatch() {
     if (IsDone()) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -19,10 +20,13 @@ public:
     int m_MatchesFinished = 0;
     bool IsDone() const { return m_MatchesToPlay > 0 && m_MatchesFinished >= m_MatchesToPlay; }
     const nlohmann::json& matches() const { return m_Matches; }
+    /// Daily quests that reached their target during the run.
+    int questsCompleted() const { return m_QuestsCompleted; }
 
 protected:
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void BeginMatch();
@@ -30,6 +34,8 @@ private:
     engine::Routine NextMatch();
 
     nlohmann::json m_Matches = nlohmann::json::array();
+    int m_QuestsCompleted = 0;
+    std::uint64_t m_QuestListener = 0;
     // Per match.
     double m_WallStart = 0;
     double m_GameStart = 0;
