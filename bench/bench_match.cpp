@@ -1,9 +1,10 @@
-// Whole matches as the game plays them headless (the bot brain steering the player too), and one frame
-// of a crowded stress arena.
+// Whole matches as the game plays them headless (the bot brain steering the player too, the profile
+// storing every quest count), and one frame of a crowded stress arena.
 #include <benchmark/benchmark.h>
 
 #include <spdlog/spdlog.h>
 
+#include "BenchSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -19,13 +20,14 @@
 
 namespace {
 
-std::unique_ptr<engine::Engine> MakeWorld(int matches) {
+std::unique_ptr<engine::Engine> MakeWorld(int matches, engine::PreferenceStore& preferences) {
     spdlog::set_level(spdlog::level::err); // the game logs every spawn; the benchmark measures play
     engine::Random::Default().Seed(5);
     game::SimplePool::Clear();
     engine::Sprites::SetRoot(FINBLADE_BENCH_DATA_DIR "/assets");
     auto engine = std::make_unique<engine::Engine>(engine::EngineOptions{.headless = true});
     game::BuildMainScene({.dataDir = FINBLADE_BENCH_DATA_DIR "/data",
+                          .preferences = &preferences,
                           .autoplay = true,
                           .matches = matches,
                           .pauseBetweenMatches = 0.0f});
@@ -35,7 +37,8 @@ std::unique_ptr<engine::Engine> MakeWorld(int matches) {
 void BM_FullMatch(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto engine = MakeWorld(1);
+        ScratchStore scratch;
+        auto engine = MakeWorld(1, scratch.Store());
         auto& runner = game::Singleton<game::MatchRunner>::Instance();
         state.ResumeTiming();
         while (!runner.IsDone()) engine->Frame();
@@ -43,7 +46,8 @@ void BM_FullMatch(benchmark::State& state) {
         const auto& m = runner.matches().back();
         state.counters["frame_ms_mean"] = m["frame_ms_mean"].get<double>();
         state.counters["frame_ms_p99"] = m["frame_ms_p99"].get<double>();
-        state.counters["x_real_time"] = 90.0 / m["wall_seconds"].get<double>();
+        // A lost match ends early: its own game time, not 90 s, is what was played.
+        state.counters["x_real_time"] = m["game_seconds"].get<double>() / m["wall_seconds"].get<double>();
         engine.reset();
         game::SimplePool::Clear();
         state.ResumeTiming();
@@ -52,7 +56,8 @@ void BM_FullMatch(benchmark::State& state) {
 BENCHMARK(BM_FullMatch)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_StressFrame(benchmark::State& state) {
-    auto engine = MakeWorld(1);
+    ScratchStore scratch;
+    auto engine = MakeWorld(1, scratch.Store());
     engine->Frame(); // the match starts with its roster
     auto& gm = game::Singleton<game::GameManager>::Instance();
     const engine::Template* bot = engine::Resources::Load("Character/Bot");

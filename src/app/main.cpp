@@ -21,6 +21,7 @@
 #include "game/gamedata/DataCheck.h"
 #include "game/match/MainScene.h"
 #include "game/match/MatchRunner.h"
+#include "game/quests/DailyQuestDevKey.h"
 #include "game/util/Singleton.h"
 
 namespace fs = std::filesystem;
@@ -127,7 +128,10 @@ int main(int argc, char** argv) {
         scene.matches = o.matches;
         scene.pauseBetweenMatches = o.headless ? 0.0f : 3.0f;
         game::BuildMainScene(scene);
-        if (o.dev) spdlog::info("Developer mode");
+        if (o.dev) {
+            spdlog::info("Developer mode");
+            engine::SceneManager::Current().CreateGameObject("DailyQuestDevKey").AddComponent<game::DailyQuestDevKey>();
+        }
 
         const double wallStart = WallSeconds();
         auto& runner = game::Singleton<game::MatchRunner>::Instance();

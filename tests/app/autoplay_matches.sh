@@ -15,5 +15,6 @@ for x in m:
     assert x["bosses_spawned"] <= 2 and (not x["win"] or x["bosses_spawned"] == 2), x
     assert x["roster_size"] == 8 + x["bosses_spawned"], x  # a new profile plays the first map, 8 fish
     assert x["game_seconds"] >= 89.9 or not x["win"], x
+assert r["quests_completed"] >= 1, r["quests_completed"]  # three started matches finish the play quest
 print("3 matches, 40 stars throughout, 2 bosses in each won match, the roster the map size plus the bosses")
 PY

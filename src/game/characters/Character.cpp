@@ -22,6 +22,7 @@
 #include "game/match/CameraManager.h"
 #include "game/match/GameManager.h"
 #include "game/match/MatchData.h"
+#include "game/profile/PlayerData.h"
 #include "game/util/SimplePool.h"
 #include "game/util/Singleton.h"
 #include "game/weapons/Weapon.h"
@@ -31,6 +32,11 @@ namespace game {
 
 namespace {
 const GameData& Data() { return *GameData::Instance(); }
+
+// The player's own actions move the daily quests (a world without a profile counts nothing).
+void CountForDailyQuests(MissionTargetID target) {
+    if (PlayerData* profile = PlayerData::Instance()) profile->CollectDailyQuest(target, 1);
+}
 } // namespace
 
 void Movement::Init(int level, float speed) {
@@ -208,12 +214,14 @@ void Character::EatShuShi() {
     m_Feed += 1;
     if (m_OnEatFoodCallback) m_OnEatFoodCallback();
     Singleton<MatchData>::Instance().UpdateScore(m_FishName, kSushiScore);
+    if (IsPlayerCharacter()) CountForDailyQuests(MissionTargetID::COLLECT_SUSHI);
     // The profile's bounty quest (CollectBountyQuest(SUSHI, 1)) counts the player's sushi here once it exists.
 }
 
 void Character::EatStar() {
     RecoverMana(kStarMP);
     if (m_OnEatFoodCallback) m_OnEatFoodCallback();
+    if (IsPlayerCharacter()) CountForDailyQuests(MissionTargetID::COLLECT_STAR);
     // Each fish skill's CollectPoint(1) goes here once the skills exist (m_Skills stays empty until then).
     // The profile's bounty quest (CollectBountyQuest(GREEN_BUBBLE, 1)) counts the player's stars here.
 }
@@ -323,6 +331,10 @@ void Character::OnKillEnemy(Character& enemy) {
     m_Streak += 1;
     Singleton<MatchData>::Instance().UpdateKill(m_FishName, enemy.m_FishName,
                                                 enemy.m_CharacterType == CharacterType::BOSS);
+    if (IsPlayerCharacter()) {
+        CountForDailyQuests(MissionTargetID::KILL_ENEMY); // a boss is an enemy too
+        if (enemy.m_CharacterType == CharacterType::BOSS) CountForDailyQuests(MissionTargetID::KILL_BOSS);
+    }
     // Each fish skill's KillEnemy(1) goes here once the skills exist.
     // The profile's CollectSkull() counts the player's kills here once the profile exists.
 }

@@ -6,6 +6,7 @@
 #include "game/characters/Character.h"
 #include "game/match/ArenaControls.h"
 #include "game/match/MatchData.h"
+#include "game/profile/PlayerData.h"
 #include "game/util/SimplePool.h"
 #include "game/util/Singleton.h"
 
@@ -31,6 +32,7 @@ void GameManager::StartGame() {
     }
     match.HandleScoreRank();
     SpawnStar(kStarCount);
+    if (PlayerData* profile = PlayerData::Instance()) profile->CollectDailyQuest(MissionTargetID::PLAY_LEVEL, 1);
 }
 
 void GameManager::Update() {

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "game/gamedata/GameData.h"
 #include "game/gamedata/SkinManager.h"
 #include "game/profile/Keys.h"
 #include "game/profile/StoredJson.h"
@@ -17,12 +18,28 @@ std::string AdsWatchKey(std::string_view kind, int id) {
 
 } // namespace
 
-PlayerData::PlayerData(engine::PreferenceStore& preferences) : m_Store(preferences) {
+PlayerData::PlayerData(engine::PreferenceStore& preferences, const engine::Clock* clock)
+    : m_Store(preferences), m_Clock(clock ? *clock : m_DeviceClock) {
     for (ResourceData* counter : {&m_Gold, &m_Gem, &m_CardFish, &m_CardWeapon, &m_BoxRare, &m_BoxEpic})
         counter->m_Store = &m_Store;
+    m_PreAds =
+        std::make_unique<PreAdsRefills>(preferences, m_Clock, [this](const ItemPackage& ip) { AddResource(ip); });
 }
 
-void PlayerData::InitService() { Load(); }
+void PlayerData::InitService() {
+    static const GameDataTables kNoTables;
+    const GameData* data = GameData::Instance();
+    m_DailyQuestManager = std::make_unique<DailyQuestManager>(m_Store.Preferences(), m_Clock, data ? *data : kNoTables);
+    m_DailyQuestManager->m_PayReward = [this](const ItemPackage& ip) {
+        AddItem(ip);
+        SaveDataToLocal();
+    };
+    Load();
+    // The daily list needs the quest table and the profile, both loaded now.
+    m_DailyQuestManager->Load();
+}
+
+void PlayerData::Update() { m_PreAds->Update(); }
 
 void PlayerData::Load() {
     LoadSchemaVersion();
@@ -41,6 +58,7 @@ void PlayerData::Load() {
     m_FishCollector.Load(m_Store);
     m_WeaponCollector.Load(m_Store);
     // Then the bounty box counter, and last the refill records and the free ad-box timer.
+    m_PreAds->LoadPreAds();
 }
 
 void PlayerData::LoadSchemaVersion() {
@@ -234,9 +252,20 @@ void PlayerData::SaveDataToLocal() {
     m_FishCollector.Save();
     m_WeaponCollector.Save();
     // Then the bounty quest and the four refill records.
+    m_PreAds->SavePreAds();
+}
+
+void PlayerData::ClaimPreAds(std::string_view key) {
+    m_PreAds->ClaimPreAds(key);
+    SaveDataToLocal();
 }
 
 // --- Fish and weapons ---
+
+void PlayerData::LevelUpFish(int id) {
+    m_FishCollector.LevelUpFish(id);
+    if (GetFishData(id)) CollectDailyQuest(MissionTargetID::LEVEL_UP, 1);
+}
 
 void PlayerData::AddFish(int id) {
     FishPlayerData fish;

@@ -1,15 +1,19 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/platform/SystemClock.h"
 #include "game/gamedata/CharacterInfor.h"
 #include "game/gamedata/GameTypes.h"
 #include "game/profile/FishCollector.h"
+#include "game/profile/PreAdsRefills.h"
 #include "game/profile/ProfileStore.h"
 #include "game/profile/ResourceData.h"
 #include "game/profile/WeaponCollector.h"
+#include "game/quests/DailyQuestManager.h"
 #include "game/util/ServiceSingleton.h"
 
 namespace engine {
@@ -25,7 +29,8 @@ namespace game {
 /// The stored keys and their forms are listed in docs/stored-keys.md.
 class PlayerData : public ServiceSingleton<PlayerData> {
 public:
-    explicit PlayerData(engine::PreferenceStore& preferences);
+    /// `clock` tells the refills and the daily quests the time; the device clock when none is given.
+    explicit PlayerData(engine::PreferenceStore& preferences, const engine::Clock* clock = nullptr);
 
     // --- Resources ---
     /// FISH and WEAPON add that fish or weapon (`ip.id`; the amount is not used); other kinds add `ip.am`.
@@ -79,7 +84,8 @@ public:
     // --- Fish and weapons ---
     /// Appends a new record at level 1, star 1 (also for an id already owned) and stores the collection.
     void AddFish(int id);
-    void LevelUpFish(int id) { m_FishCollector.LevelUpFish(id); }
+    /// Also counts a LEVEL_UP for the daily quests.
+    void LevelUpFish(int id);
     void StarUpFish(int id) { m_FishCollector.StarUpFish(id); }
     FishPlayerData* GetFishData(int id) { return m_FishCollector.GetFishData(id); }
     /// The record of m_StartFish, or nullptr when it is not owned.
@@ -99,9 +105,36 @@ public:
     bool IsOwnWeapon(int id) const { return m_WeaponCollector.Find(id) != nullptr; }
     void IncreaseWeaponAdsCount(int id);
 
+    // --- Daily quests (the list, its counting and claims live in m_DailyQuestManager) ---
+    /// The day's quests, as the quest screen shows them.
+    const DailyQuestManager::QuestList& GetSavedDailyQuests() const { return m_DailyQuestManager->GetDailyQuests(); }
+    std::string GetDailyQuestData() const { return m_DailyQuestManager->GetDailyQuestData(); }
+    engine::DateTime GetDailyQuestAcceptTime() const { return m_DailyQuestManager->GetDailyQuestAcceptTime(); }
+    bool IsGoodToResetDailyQuests() const { return m_DailyQuestManager->IsGoodToResetDailyQuests(); }
+    void SaveDailyQuest() { m_DailyQuestManager->SaveDailyQuest(); }
+    void AcceptDailyQuest() { m_DailyQuestManager->AcceptDailyQuest(); }
+    /// The one way progress reaches the daily quests: `amount` more of `target`, stored at once.
+    void CollectDailyQuest(MissionTargetID target, int amount) {
+        m_DailyQuestManager->CollectDailyQuest(target, amount);
+    }
+    /// Claims the completed quest of `target` (the quest screen's claim button): pays, stores at once.
+    void ClaimDailyQuest(MissionTargetID target) { m_DailyQuestManager->ClaimDailyQuest(target); }
+
+    // --- Free refills and the free box (m_PreAds; keys "key_arf_c", "key_arf_g", "key_arf_fc", "key_arf_wc") ---
+    RewardRefillAds* GetPreAdsReward(std::string_view key) { return m_PreAds->GetPreAdsReward(key); }
+    bool IsGoodToClaimPreAds(std::string_view key) { return m_PreAds->IsGoodToClaimPreAds(key); }
+    /// Pays one claim of that refill when there is one, then SaveDataToLocal.
+    void ClaimPreAds(std::string_view key);
+    std::string GetPreAdsTimeToNextClaim(std::string_view key) { return m_PreAds->GetPreAdsTimeToNextClaim(key); }
+    bool IsFreeAdsBoxReady() const { return m_PreAds->IsFreeAdsBoxReady(); }
+    void ConsumeFreeAdsBox() { m_PreAds->ConsumeFreeAdsBox(); }
+    std::string GetNextFreeAdsBoxTime() const { return m_PreAds->GetNextFreeAdsBoxTime(); }
+
     /// The store with the damaged-value rule, for the parts of the profile kept by other classes.
     const ProfileStore& Store() const { return m_Store; }
 
+    std::unique_ptr<DailyQuestManager> m_DailyQuestManager;
+    std::unique_ptr<PreAdsRefills> m_PreAds;
     CharacterInfor m_PlayerInfor;
     int m_CurrentLevel = 1;
     int m_StartFish = 1;
@@ -124,6 +157,8 @@ public:
 
 protected:
     void InitService() override;
+    /// Advances the refill timers.
+    void Update() override;
 
 private:
     void Load();
@@ -137,6 +172,8 @@ private:
     void AfterResourceChange();
 
     ProfileStore m_Store;
+    engine::SystemClock m_DeviceClock;
+    const engine::Clock& m_Clock;
 };
 
 } // namespace game
