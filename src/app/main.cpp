@@ -127,6 +127,7 @@ int main(int argc, char** argv) {
         scene.autoplay = o.autoplay;
         scene.matches = o.matches;
         scene.pauseBetweenMatches = o.headless ? 0.0f : 3.0f;
+        scene.developerMode = o.dev;
         game::BuildMainScene(scene);
         if (o.dev) {
             spdlog::info("Developer mode");

@@ -8,12 +8,14 @@
 #include "engine/platform/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprites.h"
+#include "engine/ui/EventSystem.h"
 #include "game/characters/Character.h"
 #include "game/gamedata/GameData.h"
 #include "game/gamedata/SkinManager.h"
 #include "game/match/CameraManager.h"
 #include "game/match/GameManager.h"
 #include "game/match/MatchData.h"
+#include "game/screens/ScreenTemplates.h"
 #include "game/util/EventBus.h"
 #include "game/util/Layers.h"
 #include "game/util/SimplePool.h"
@@ -27,6 +29,7 @@ ArenaFixture::ArenaFixture(std::uint32_t seed, BrainHook playerBrain, BrainHook 
     engine::Sprites::SetRoot(FINBLADE_TEST_DATA_DIR "/assets");
     m_Engine = std::make_unique<engine::Engine>(engine::EngineOptions{.headless = true, .fixedDt = kFrame});
     auto& scenes = m_Engine->scenes();
+    scenes.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
 
     engine::GameObject& services = scenes.CreateGameObject("Services");
     services.AddComponent<EventManager>();
@@ -35,6 +38,7 @@ ArenaFixture::ArenaFixture(std::uint32_t seed, BrainHook playerBrain, BrainHook 
 
     Layers::Setup();
     RegisterCharacterTemplates(std::move(playerBrain), std::move(botBrain));
+    RegisterScreenTemplates();
 
     engine::GameObject& cameraObject = scenes.CreateGameObject("Main Camera");
     cameraObject.tag = "MainCamera";

@@ -461,6 +461,80 @@ def indicator_arrow(out):
     return save(d, out, 'Indicator_Arrow', pad=5)
 
 
+# Sliced UI shapes: drawn to the exact view box (no fitting), white where the game tints them. Their corners
+# lie within the outer 3/8 of each side, the share the game slices them by.
+
+def round_rect(x0, y0, x1, y1, r):
+    return rounded([(x0, y0), (x1, y0), (x1, y1), (x0, y1)], r)
+
+
+def ui_round(out):
+    d = Doc(128, 128)
+    d.path(round_rect(0, 0, 128, 128, 32), fill='#FFFFFF')
+    return save(d, out, 'UI_Round', box=False)
+
+
+def ui_panel(out):
+    d = Doc(128, 128)
+    d.path(round_rect(2, 2, 126, 126, 30), fill=d.linear([(0, lighten(PANEL, 0.08)), (1, PANEL)]),
+           stroke=PANEL_BORDER, sw=5)
+    return save(d, out, 'UI_Panel', box=False)
+
+
+def ui_button(out, pressed):
+    # Up: the face over a darker bottom edge (a grey the tint darkens); pressed: the face sunk onto it.
+    d = Doc(128, 128)
+    top = 14 if pressed else 0
+    if not pressed:
+        d.path(round_rect(0, 14, 128, 128, 32), fill='#8C8C8C')
+    d.path(round_rect(0, top, 128, top + 114, 32), fill=d.linear([(0, '#FFFFFF'), (1, '#E6E6E6')]))
+    d.path(round_rect(14, top + 8, 114, top + 30, 11), fill='#FFFFFF', fill_opacity=0.35)
+    return save(d, out, 'UI_Button_Pressed' if pressed else 'UI_Button', box=False)
+
+
+def ui_circle(out):
+    d = Doc(128, 128)
+    d.circle((64, 64), 64, fill='#FFFFFF')
+    return save(d, out, 'UI_Circle', box=False)
+
+
+def icon_pause(out):
+    d = Doc(128, 128)
+    round_button(d, SECONDARY)
+    for x in (40, 72):
+        d.path(round_rect(x + 2, 38, x + 18, 92, 6), fill=darken(SECONDARY, 0.6), fill_opacity=0.8)
+        d.path(round_rect(x, 34, x + 16, 88, 6), fill='#FFFFFF')
+    return save(d, out, 'Button_Pause', pad=4)
+
+
+COMBO_COLOURS = ['#4CD964', '#3FB2D6', '#FFB100', '#FF7A1A', '#FF3B6B']
+
+
+def combo_banner(n, colour, out):
+    # A ribbon with folded tails; the HUD writes the words on it. Later banners grow a star crown.
+    d = Doc(512, 160)
+    dark = darken(colour, 0.55)
+    for side in (-1, 1):
+        x = 256 + side * 210
+        tail = [(x, 62), (x + side * 44, 58), (x + side * 26, 92), (x + side * 44, 126), (x, 122)]
+        d.shape(tail, smooth=False, fill=darken(colour, 0.3), stroke=dark, sw=5)
+    d.path(round_rect(40, 44, 472, 136, 26), fill=d.linear([(0, lighten(colour, 0.35)), (1, colour)]),
+           stroke=dark, sw=6)
+    d.path(round_rect(60, 52, 452, 70, 9), fill='#FFFFFF', fill_opacity=0.35)
+    for i in range(n):
+        x = 256 + (i - (n - 1) / 2) * 44
+        d.shape(star_pts((x, 24), 18, 0.45), smooth=False, fill=STAR, stroke=dark, sw=3)
+    return save(d, out, 'Combo_%d' % n, box=False)
+
+
+def build_ui(out):
+    names = [ui_round(out), ui_panel(out), ui_button(out, False), ui_button(out, True), ui_circle(out),
+             icon_pause(out)]
+    for i, colour in enumerate(COMBO_COLOURS):
+        names.append(combo_banner(i + 1, colour, out))
+    return names
+
+
 # ---------------------------------------------------------------- flags
 
 def flag(name, items, view, out):
@@ -548,6 +622,7 @@ def build_all(fish_kinds, flags, out):
     names += [bg_far(out), bg_mid(out), bg_near(out), water_flow(out), light_shaft(out)]
     names += [joystick_base(out), joystick_handle(out), button_dash(out), button_skill(out), heart(out),
               icon_gold(out), icon_gem(out), boss_mark(out), indicator_arrow(out)]
+    names += build_ui(out)
     for name, items in flags['flags'].items():
         names.append(flag(name, items, flags['view'], out))
     return names

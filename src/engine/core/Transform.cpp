@@ -89,6 +89,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     m_GameObject->OnHierarchyActiveMaybeChanged(wasActive);
 }
 
+void Transform::SetAsLastSibling() {
+    if (!m_Parent) return;
+    auto& siblings = m_Parent->m_Children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    siblings.push_back(this);
+}
+
 Transform* Transform::Find(std::string_view childName) const {
     for (Transform* c : m_Children)
         if (c->m_GameObject->name == childName) return c;

@@ -51,6 +51,8 @@ public:
     const std::vector<Transform*>& children() const { return m_Children; }
     Transform* Find(std::string_view childName) const; ///< direct child by object name
     bool IsChildOf(const Transform& ancestor) const;
+    /// Moves this object to the end of its parent's children (drawn last, on top, in a UI tree).
+    void SetAsLastSibling();
 
     /// Angles in degrees of a quaternion, each in [0, 360).
     static glm::vec3 ToEuler(const glm::quat& q);

@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <spdlog/spdlog.h>
 #include <stdexcept>
@@ -249,6 +250,64 @@ void Renderer::DrawSprite(const std::string& name, const ScreenRect& rect, float
     const auto texture = m_Sprites->Get(name, pixelHeight);
     DrawQuad(texture.texture, origin, axisU, axisV, uv, {0.0f, 0.0f},
              texture.placeholder ? glm::vec4(1, 1, 1, color.a) : color);
+}
+
+void Renderer::DrawSliced(const std::string& name, const ScreenRect& rect, float border, float cornerPixels,
+                          const glm::vec4& color) {
+    if (color.a <= 0.0f || rect.w <= 0.0f || rect.h <= 0.0f) return;
+    border = std::clamp(border, 0.001f, 0.5f);
+    const float corner = std::min({cornerPixels, rect.w / 2.0f, rect.h / 2.0f});
+    if (corner <= 0.0f) return;
+    const float aspect = Sprites::AspectRatio(name);
+    const auto texture = m_Sprites->Get(name, corner / border);
+    const glm::vec4 tint = texture.placeholder ? glm::vec4(1, 1, 1, color.a) : color;
+    // Cuts along each axis, on the screen and in the texture (the border is a share of the height).
+    const std::array<float, 4> xs{rect.x, rect.x + corner, rect.x + rect.w - corner, rect.x + rect.w};
+    const std::array<float, 4> ys{rect.y, rect.y + corner, rect.y + rect.h - corner, rect.y + rect.h};
+    const float bu = border / aspect;
+    const std::array<float, 4> us{0.0f, bu, 1.0f - bu, 1.0f};
+    const std::array<float, 4> vs{0.0f, border, 1.0f - border, 1.0f};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            const float w = xs[i + 1] - xs[i], h = ys[j + 1] - ys[j];
+            if (w <= 0.0f || h <= 0.0f) continue;
+            DrawQuad(texture.texture, {xs[i], ys[j]}, {w, 0.0f}, {0.0f, h},
+                     {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}, {0.0f, 0.0f}, tint);
+        }
+}
+
+void Renderer::DrawRadial(const std::string& name, const ScreenRect& rect, float fill, const glm::vec4& color) {
+    fill = std::clamp(fill, 0.0f, 1.0f);
+    if (fill <= 0.0f || color.a <= 0.0f || rect.w <= 0.0f || rect.h <= 0.0f) return;
+    SDL_Texture* texture = nullptr;
+    glm::vec4 tint = color;
+    if (!name.empty()) {
+        const auto t = m_Sprites->Get(name, rect.h);
+        texture = t.texture;
+        if (t.placeholder) tint = glm::vec4(1, 1, 1, color.a);
+    }
+    const SDL_Color c = ToColor(tint);
+    const glm::vec2 centre{rect.x + rect.w / 2.0f, rect.y + rect.h / 2.0f};
+    const glm::vec2 half{rect.w / 2.0f, rect.h / 2.0f};
+    // A fan from the centre to points on the rectangle's edge, 10 degrees apart.
+    constexpr int kSteps = 36;
+    const int steps = std::max(1, static_cast<int>(std::ceil(fill * kSteps)));
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(static_cast<std::size_t>(steps) + 2);
+    vertices.push_back({{centre.x, centre.y}, c, {0.5f, 0.5f}});
+    for (int k = 0; k <= steps; ++k) {
+        const float a = glm::two_pi<float>() * fill * static_cast<float>(k) / static_cast<float>(steps);
+        const glm::vec2 d{std::sin(a), -std::cos(a)}; // clockwise from twelve o'clock, y down
+        const float t = 1.0f / std::max(std::abs(d.x), std::abs(d.y));
+        const glm::vec2 unit = d * t; // on the square [-1, 1]²
+        const glm::vec2 p = centre + unit * half;
+        vertices.push_back({{p.x, p.y}, c, {0.5f + unit.x / 2.0f, 0.5f + unit.y / 2.0f}});
+    }
+    std::vector<int> indices;
+    indices.reserve(static_cast<std::size_t>(steps) * 3);
+    for (int k = 1; k <= steps; ++k) indices.insert(indices.end(), {0, k, k + 1});
+    SDL_RenderGeometry(m_Renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
 }
 
 void Renderer::FillRect(const ScreenRect& rect, const glm::vec4& color) {

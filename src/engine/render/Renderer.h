@@ -74,6 +74,14 @@ public:
                     const glm::vec4& color = glm::vec4(1.0f), bool flipX = false, bool flipY = false,
                     const ScreenRect& uv = {0.0f, 0.0f, 1.0f, 1.0f});
     void FillRect(const ScreenRect& rect, const glm::vec4& color);
+    /// Nine-sliced: the sprite's four corners keep their shape at `cornerPixels` wide and high, its edges
+    /// stretch along one axis and its middle along both. `border` is the corner's share of the sprite's
+    /// height (the same on every side). Corners shrink to fit a rectangle smaller than two of them.
+    void DrawSliced(const std::string& name, const ScreenRect& rect, float border, float cornerPixels,
+                    const glm::vec4& color);
+    /// The part of the sprite swept clockwise from twelve o'clock through `fill` (0..1) of a full turn,
+    /// as a cooldown dial. An empty name fills the swept part with `color`.
+    void DrawRadial(const std::string& name, const ScreenRect& rect, float fill, const glm::vec4& color);
     void DrawText(const std::string& text, glm::vec2 position, const TextStyle& style);
     glm::vec2 MeasureText(const std::string& text, float size, Font font = Font::Title);
     /// Limits drawing to `rect` until changed; nullptr draws everywhere again.

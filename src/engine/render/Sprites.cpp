@@ -17,6 +17,7 @@ std::filesystem::path g_Root = "assets";
 struct Shape {
     bool readable = false; // an <svg> tag with a size
     float aspect = 1.0f;
+    glm::vec2 size{0.0f};
 };
 std::unordered_map<std::string, Shape> g_Shapes;
 
@@ -95,7 +96,7 @@ Shape ReadShape(const std::filesystem::path& file) {
     }
     const float aspect = (w > 0.0f && h > 0.0f) ? w / h : 0.0f;
     if (!std::isfinite(aspect) || aspect <= 0.0f) return {};
-    return {true, aspect};
+    return {true, aspect, {w, h}};
 }
 } // namespace
 
@@ -125,5 +126,7 @@ static const Shape& ShapeOf(const std::string& name) {
 bool Sprites::IsReadable(const std::string& name) { return ShapeOf(name).readable; }
 
 float Sprites::AspectRatio(const std::string& name) { return ShapeOf(name).aspect; }
+
+glm::vec2 Sprites::Size(const std::string& name) { return ShapeOf(name).size; }
 
 } // namespace engine

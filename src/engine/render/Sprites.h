@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <string>
 
+#include <glm/vec2.hpp>
+
 namespace engine {
 
 /// Where sprites live and what shape they have. A sprite named "Fish_3_lv_2" is the SVG file
@@ -20,6 +22,8 @@ public:
     /// Width over height, from the SVG's viewBox (or its width and height); 1 for a sprite that is
     /// missing or has no readable size, which is also the shape of the placeholder drawn for it.
     static float AspectRatio(const std::string& name);
+    /// The sprite's own size: its viewBox (or width and height); (0, 0) when it has none.
+    static glm::vec2 Size(const std::string& name);
 };
 
 } // namespace engine

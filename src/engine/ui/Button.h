@@ -1,51 +1,44 @@
 #pragma once
 #include <functional>
-#include <optional>
 #include <string>
 
-#include <glm/glm.hpp>
-
-#include "engine/render/Renderer.h"
-#include "engine/ui/ScreenWidget.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
-/// A screen button drawn as one sprite. A pointer that goes down on it presses it (the button then
-/// follows that pointer alone, by id); lifting that pointer, wherever it is, releases it. Each press
-/// calls onPointerDown once and onPointerUp once, also for a tap within one frame; a button hidden while
-/// pressed is released. Callbacks may be empty.
-class Button : public ScreenWidget {
+class Image;
+
+/// A pressable widget. A click is a press and a release on the button by the same pointer; a pointer that
+/// leaves the button while down cancels the click, even if it comes back. `onPointerDown`/`onPointerUp`
+/// report every press and its end (a held button: the dash), whatever happens to the click.
+///
+/// The look follows the state: pressed, the node scales to `pressedScale` and `targetGraphic` shows
+/// `pressedSprite` (when set: the same shape without its bottom edge); not interactable, it is drawn at
+/// half saturation and `disabledAlpha`.
+class Button : public Selectable {
 public:
-    enum class Shape { Circle, Rect };
-
-    std::string sprite;
-    Shape shape = Shape::Circle;
-    /// Centre of the button (see ScreenWidget for anchors and offsets) and its size in reference pixels.
-    glm::vec2 anchor{0.5f, 0.5f};
-    glm::vec2 offset{0.0f};
-    glm::vec2 size{200.0f, 200.0f};
-
+    std::function<void()> onClick;
     std::function<void()> onPointerDown;
     std::function<void()> onPointerUp;
 
-    float Opacity() const { return m_Opacity; }
-    void SetOpacity(float opacity); ///< clamped to [0, 1]
-
-    bool IsPressed() const { return m_PointerId.has_value(); }
-    /// The button's bounds and whether `point` hits its shape, in pixels of the target.
-    ScreenRect Rect() const;
-    bool Contains(glm::vec2 point) const;
+    Image* targetGraphic = nullptr; ///< defaults to the Image on the same node
+    std::string pressedSprite;
+    float pressedScale = 0.95f;
+    float disabledAlpha = 0.6f;
 
 protected:
-    void Update() override;
+    void Awake() override;
+    void LateUpdate() override;
     void OnDisable() override;
-    void Draw(Renderer& renderer) override;
+    void OnPointerDown(const PointerEventData& e) override;
+    void OnPointerMove(const PointerEventData& e) override;
+    void OnPointerUp(const PointerEventData& e) override;
 
 private:
-    void Release();
+    void ApplyLook();
 
-    std::optional<int> m_PointerId;
-    float m_Opacity = 1.0f;
+    bool m_Canceled = false;
+    std::string m_NormalSprite;
 };
 
 } // namespace engine

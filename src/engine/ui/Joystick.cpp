@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 namespace {
-constexpr float kIdleAlpha = 0.6f; // a free stick stays out of the way of the arena
-
 // sin 22.5°: a snapped axis counts when the stick points within 67.5° of it.
 constexpr float kSnapThreshold = 0.38268343f;
 
@@ -19,8 +19,12 @@ float Snap(float value, float other) {
     return value > 0.0f ? 1.0f : -1.0f;
 }
 
-bool Contains(const ScreenRect& r, glm::vec2 p) {
-    return p.x >= r.x && p.x < r.x + r.w && p.y >= r.y && p.y < r.y + r.h;
+Image& MakeDisc(const std::string& name, Transform& parent, const std::string& sprite) {
+    GameObject& go = SceneManager::Current().CreateGameObject(name, &parent);
+    go.AddComponent<RectTransform>();
+    auto& image = go.AddComponent<Image>(sprite);
+    image.raycastTarget = false;
+    return image;
 }
 } // namespace
 
@@ -30,62 +34,67 @@ float Joystick::Vertical() const { return snapY ? Snap(m_Input.y, m_Input.x) : m
 
 void Joystick::SetActive(bool active) { gameObject().SetActive(active); }
 
-glm::vec2 Joystick::BaseCenter() const { return IsHeld() ? m_BaseCenter : Place(restAnchor, restOffset, TargetSize()); }
-
-glm::vec2 Joystick::HandleCenter() const { return BaseCenter() + m_HandleOffset; }
-
-float Joystick::BaseRadius() const { return 0.5f * baseSize * UiScale(TargetSize()); }
-
-void Joystick::Update() {
-    if (m_PointerId) {
-        const Pointer* p = Input::FindPointer(*m_PointerId);
-        if (!p || p->releasedThisFrame)
-            Release();
-        else
-            Follow(p->position);
-    }
-    if (m_PointerId) return;
-
-    const glm::vec2 target = TargetSize();
-    const ScreenRect zone{area.x * target.x, area.y * target.y, area.w * target.x, area.h * target.y};
-    for (const Pointer& p : Input::GetPointers()) {
-        if (!p.pressedThisFrame || p.phase == PointerPhase::Ended || !Contains(zone, p.position)) continue;
-        m_PointerId = p.id;
-        m_BaseCenter = p.position;
-        Follow(p.position);
-        return;
-    }
+void Joystick::Awake() {
+    m_Base = &MakeDisc("Base", transform(), baseSprite);
+    m_Handle = &MakeDisc("Handle", m_Base->transform(), handleSprite);
+    Release();
 }
+
+glm::vec2 Joystick::BaseCenter() const { return m_Base ? m_Base->rectTransform().PivotOnScreen() : glm::vec2(0.0f); }
+
+glm::vec2 Joystick::HandleCenter() const {
+    return m_Handle ? m_Handle->rectTransform().PivotOnScreen() : glm::vec2(0.0f);
+}
+
+float Joystick::BaseRadius() const {
+    return m_Base ? 0.5f * baseSize * std::abs(m_Base->rectTransform().PixelScale().x) : 0.0f;
+}
+
+void Joystick::OnPointerDown(const PointerEventData& e) {
+    m_Base->rectTransform().SetPivotOnScreen(e.position);
+    Follow(e.position);
+}
+
+void Joystick::OnPointerMove(const PointerEventData& e) { Follow(e.position); }
+
+void Joystick::OnPointerUp(const PointerEventData&) { Release(); }
 
 void Joystick::Follow(glm::vec2 pointer) {
     const float radius = BaseRadius();
     if (radius <= 0.0f) return;
-    glm::vec2 offset = (pointer - m_BaseCenter) / radius; // base radii, y down
+    glm::vec2 offset = (pointer - BaseCenter()) / radius; // base radii, y down
     const float length = glm::length(offset);
     if (length > 1.0f) offset /= length;
-    m_HandleOffset = offset * radius;
+    m_Handle->rectTransform().anchoredPosition = offset * (0.5f * baseSize);
+    m_Handle->rectTransform().Layout(m_Base->rectTransform().LocalToScreen({0, 0}), m_Base->rectTransform().Size(),
+                                     m_Base->rectTransform().PixelScale());
     m_Input = length < deadZone ? glm::vec2(0.0f) : glm::vec2(offset.x, -offset.y);
 }
 
 void Joystick::Release() {
-    m_PointerId.reset();
-    m_HandleOffset = glm::vec2(0.0f);
+    if (!m_Base) return;
+    RectTransform& base = m_Base->rectTransform();
+    base.anchorMin = base.anchorMax = restAnchor;
+    base.pivot = glm::vec2(0.5f);
+    base.anchoredPosition = restOffset;
+    base.sizeDelta = glm::vec2(baseSize);
+    RectTransform& handle = m_Handle->rectTransform();
+    handle.SetAnchored({0.5f, 0.5f}, {0, 0}, glm::vec2(handleSize));
     m_Input = glm::vec2(0.0f);
+    // Place both at once, so the rest position reads right before the next layout.
+    if (const RectTransform* area = gameObject().GetComponent<RectTransform>())
+        base.Layout(area->LocalToScreen({0, 0}), area->Size(), area->PixelScale());
+}
+
+void Joystick::LateUpdate() {
+    const float alpha = IsHeld() ? 1.0f : idleAlpha;
+    if (m_Base) m_Base->color.a = alpha;
+    if (m_Handle) m_Handle->color.a = alpha;
 }
 
 void Joystick::OnDisable() {
+    Selectable::OnDisable();
     Release();
-    ScreenWidget::OnDisable();
-}
-
-void Joystick::Draw(Renderer& renderer) {
-    const float scale = UiScale(renderer.OutputSize());
-    const glm::vec4 tint(1.0f, 1.0f, 1.0f, IsHeld() ? 1.0f : kIdleAlpha);
-    const auto at = [](glm::vec2 centre, float size) {
-        return ScreenRect{centre.x - 0.5f * size, centre.y - 0.5f * size, size, size};
-    };
-    renderer.DrawSprite(baseSprite, at(BaseCenter(), baseSize * scale), 0.0f, tint);
-    renderer.DrawSprite(handleSprite, at(HandleCenter(), handleSize * scale), 0.0f, tint);
 }
 
 } // namespace engine

@@ -1,26 +1,24 @@
 #pragma once
-#include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
 
-#include "engine/render/Renderer.h"
-#include "engine/ui/ScreenWidget.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
-/// A floating on-screen stick. A pointer that goes down inside `area` takes the stick (one pointer at a
-/// time, followed by its id, so other fingers stay free for buttons): the base jumps under it and the
-/// handle follows the pointer within the base's radius. When that pointer lifts, the input is (0, 0)
-/// and the base goes back to its rest position.
+class Image;
+
+/// A floating on-screen stick. Its node's rectangle is the area where a thumb takes it (give the node a
+/// transparent Image so pointers hit it); the base rests at `restAnchor` of that area plus `restOffset`.
+/// A pointer that goes down in the area takes the stick: the base jumps under it and the handle follows the
+/// pointer within the base's radius, while other fingers stay free for buttons. When the pointer lifts, the
+/// input is (0, 0) and the base goes back to rest.
 ///
 /// The input is the handle's offset over the base radius, at most 1 long, y up; inside the dead zone it
-/// is (0, 0). Lengths are in reference pixels (1920 × 1080), scaled with the target.
-class Joystick : public ScreenWidget {
+/// is (0, 0). Sizes are reference pixels. The base and the handle are child Images made on first activation.
+class Joystick : public Selectable {
 public:
-    /// Where a touch takes the stick, in fractions of the target (x, y from the top left, width, height).
-    ScreenRect area{0.0f, 0.35f, 0.5f, 0.65f};
-    /// Where the base rests while the stick is free (see ScreenWidget for anchors and offsets).
     glm::vec2 restAnchor{0.0f, 1.0f};
     glm::vec2 restOffset{250.0f, -250.0f};
     float baseSize = 260.0f;   ///< diameter of the base; the handle travels up to half of it
@@ -32,6 +30,7 @@ public:
     bool snapY = false;
     std::string baseSprite = "Joystick_Base";
     std::string handleSprite = "Joystick_Handle";
+    float idleAlpha = 0.6f; ///< a free stick stays out of the way of the arena
 
     float Horizontal() const;
     float Vertical() const;
@@ -41,25 +40,28 @@ public:
     /// Shows and enables the stick, or hides it and lets go of its pointer (the input becomes (0, 0)).
     void SetActive(bool active);
 
-    bool IsHeld() const { return m_PointerId.has_value(); }
-    /// Centre of the base and of the handle, and the base radius, in pixels of the target.
+    bool IsHeld() const { return IsPressed(); }
+    /// Centre of the base and of the handle, and the base radius, in target pixels (as last laid out).
     glm::vec2 BaseCenter() const;
     glm::vec2 HandleCenter() const;
     float BaseRadius() const;
 
 protected:
-    void Update() override;
+    void Awake() override;
+    void LateUpdate() override;
     void OnDisable() override;
-    void Draw(Renderer& renderer) override;
+    bool HandlesDrag() const override { return true; }
+    void OnPointerDown(const PointerEventData& e) override;
+    void OnPointerMove(const PointerEventData& e) override;
+    void OnPointerUp(const PointerEventData& e) override;
 
 private:
     void Follow(glm::vec2 pointer);
     void Release();
 
-    std::optional<int> m_PointerId;
-    glm::vec2 m_BaseCenter{0.0f};   // pixels, while held
-    glm::vec2 m_HandleOffset{0.0f}; // pixels from the base centre, y down, within the radius
-    glm::vec2 m_Input{0.0f};        // y up
+    Image* m_Base = nullptr;
+    Image* m_Handle = nullptr;
+    glm::vec2 m_Input{0.0f}; // y up
 };
 
 } // namespace engine

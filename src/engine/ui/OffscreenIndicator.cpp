@@ -6,8 +6,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+namespace {
+std::vector<OffscreenIndicator*>& Registry() {
+    static std::vector<OffscreenIndicator*> indicators;
+    return indicators;
+}
+} // namespace
+
+const std::vector<OffscreenIndicator*>& OffscreenIndicator::Enabled() { return Registry(); }
+
+void OffscreenIndicator::OnEnable() { Registry().push_back(this); }
+
+void OffscreenIndicator::OnDisable() { std::erase(Registry(), this); }
 
 std::optional<OffscreenIndicator::Placement> OffscreenIndicator::EdgePlacement(glm::vec2 point, glm::vec2 screen,
                                                                                float margin) {
@@ -21,17 +35,21 @@ std::optional<OffscreenIndicator::Placement> OffscreenIndicator::EdgePlacement(g
     return Placement{centre + d * std::min(t, 1.0f), glm::degrees(std::atan2(-d.y, d.x))};
 }
 
-void OffscreenIndicator::Draw(Renderer& renderer) {
+void OffscreenMarkers::Draw(Renderer& renderer, float alpha) {
     const Camera* camera = Camera::main();
     if (!camera) return;
-    const glm::vec2 screen = TargetSize();
-    const float scale = UiScale(screen);
-    const glm::vec3 p = camera->WorldToScreenPoint(transform().position());
-    const auto placement = EdgePlacement({p.x, p.y}, screen, margin * scale);
-    if (!placement) return;
-    const float s = size * scale;
-    renderer.DrawSprite(sprite, {placement->position.x - s / 2, placement->position.y - s / 2, s, s}, placement->angle,
-                        color);
+    const glm::vec2 screen = renderer.OutputSize();
+    const float scale = std::abs(rectTransform().PixelScale().y);
+    for (const OffscreenIndicator* marker : OffscreenIndicator::Enabled()) {
+        const glm::vec3 p = camera->WorldToScreenPoint(marker->transform().position());
+        const auto placement = OffscreenIndicator::EdgePlacement({p.x, p.y}, screen, margin * scale);
+        if (!placement) continue;
+        const float s = marker->size * scale;
+        glm::vec4 c = marker->color * color;
+        c.a *= alpha;
+        renderer.DrawSprite(marker->sprite, {placement->position.x - s / 2, placement->position.y - s / 2, s, s},
+                            placement->angle, c);
+    }
 }
 
 } // namespace engine

@@ -1,24 +1,25 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
-#include "engine/ui/ScreenWidget.h"
+#include "engine/core/Component.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
-/// A marker at the edge of the screen pointing at its object while the object is outside the main
-/// camera's view; nothing shows while the object is in view. Enable and disable it to show or hide it.
-class OffscreenIndicator : public ScreenWidget {
+/// Marks its object for the off-screen markers: while enabled, an OffscreenMarkers graphic of the UI
+/// points at the object from the screen's edge whenever the object is outside the main camera's view.
+class OffscreenIndicator : public Component {
 public:
     std::string sprite = "Indicator_Arrow"; ///< drawn pointing right, turned toward the object
     glm::vec4 color{1.0f};
-    float size = 56.0f;   ///< reference pixels
-    float margin = 48.0f; ///< reference pixels between the marker's centre and the screen edge
+    float size = 56.0f; ///< reference pixels
 
-    OffscreenIndicator() { overlayOrder = kMarkerOrder; }
-    static constexpr int kMarkerOrder = -10; ///< under the screens and controls
+    /// The enabled indicators on active objects, in the order they were enabled.
+    static const std::vector<OffscreenIndicator*>& Enabled();
 
     /// Where the marker sits on a screen of `screen` pixels for an object at `point` (screen pixels, y
     /// down), and the angle it points at, in degrees counter-clockwise; nothing for a point on screen.
@@ -29,7 +30,18 @@ public:
     static std::optional<Placement> EdgePlacement(glm::vec2 point, glm::vec2 screen, float margin);
 
 protected:
-    void Draw(Renderer& renderer) override;
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// Draws the markers of every enabled OffscreenIndicator, `margin` reference pixels in from the edge of its
+/// own rectangle's target (stretch it over the canvas, early among its siblings so screens cover it).
+class OffscreenMarkers : public Graphic {
+public:
+    float margin = 48.0f;
+
+    OffscreenMarkers() { raycastTarget = false; }
+    void Draw(Renderer& renderer, float alpha) override;
 };
 
 } // namespace engine

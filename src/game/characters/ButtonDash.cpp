@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/characters/Character.h"
 
 namespace game {
@@ -12,23 +13,25 @@ constexpr float kReleasedOpacity = 0.5f;
 } // namespace
 
 void ButtonDash::Awake() {
-    if (!m_CanvasGroup) m_CanvasGroup = gameObject().GetComponent<engine::Button>();
-    if (!m_CanvasGroup) return;
-    m_CanvasGroup->onPointerDown = [this] { OnPointerDown(); };
-    m_CanvasGroup->onPointerUp = [this] { OnPointerUp(); };
-    m_CanvasGroup->SetOpacity(kReleasedOpacity);
+    if (!m_CanvasGroup) m_CanvasGroup = gameObject().GetComponent<engine::CanvasGroup>();
+    if (!m_CanvasGroup) m_CanvasGroup = &gameObject().AddComponent<engine::CanvasGroup>();
+    m_CanvasGroup->alpha = kReleasedOpacity;
+    if (auto* button = gameObject().GetComponent<engine::Button>()) {
+        button->onPointerDown = [this] { OnPointerDown(); };
+        button->onPointerUp = [this] { OnPointerUp(); };
+    }
 }
 
 void ButtonDash::OnPointerDown() {
     isPressed = true;
     if (Character* player = Character::Instance.Get()) player->Dash(true);
-    if (m_CanvasGroup) m_CanvasGroup->SetOpacity(kPressedOpacity);
+    if (m_CanvasGroup) m_CanvasGroup->alpha = kPressedOpacity;
 }
 
 void ButtonDash::OnPointerUp() {
     isPressed = false;
     if (Character* player = Character::Instance.Get()) player->Dash(false);
-    if (m_CanvasGroup) m_CanvasGroup->SetOpacity(kReleasedOpacity);
+    if (m_CanvasGroup) m_CanvasGroup->alpha = kReleasedOpacity;
 }
 
 } // namespace game

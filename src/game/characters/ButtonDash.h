@@ -2,18 +2,18 @@
 #include "engine/core/Component.h"
 
 namespace engine {
-class Button;
+class CanvasGroup;
 }
 
 namespace game {
 
 /// The dash button of the match: held down, the player's fish dashes (until its mana runs out; then
-/// the button has to be pressed again). Lives beside an engine::Button on the same object.
+/// the button has to be pressed again). Lives beside an engine::Button on the same node, whose presses
+/// it follows; its transparency group shows the press: opaque while held, half see-through while free.
 class ButtonDash : public engine::Component {
 public:
     bool isPressed = false;
-    /// The button whose opacity shows the press: full while held, half while free.
-    engine::Button* m_CanvasGroup = nullptr;
+    engine::CanvasGroup* m_CanvasGroup = nullptr;
 
     void OnPointerDown();
     void OnPointerUp();

@@ -18,11 +18,11 @@
 #include "game/characters/ShuShi.h"
 #include "game/gamedata/GameData.h"
 #include "game/gamedata/SkinManager.h"
-#include "game/match/ArenaControls.h"
 #include "game/match/CameraManager.h"
 #include "game/match/GameManager.h"
 #include "game/match/MatchData.h"
 #include "game/profile/PlayerData.h"
+#include "game/screens/UICIngame.h"
 #include "game/util/SimplePool.h"
 #include "game/util/Singleton.h"
 #include "game/weapons/Weapon.h"
@@ -354,7 +354,8 @@ void Character::OnHit(Character& killer) {
 engine::Routine Character::Dead() {
     m_IsDead = true;
     m_CharacterMovement->m_IsDashing = false;
-    // The HUD shows m_RebornCount on its hearts (UpdateHeart) here once it exists.
+    if (IsPlayerCharacter())
+        if (UICIngame* hud = UICIngame::Find()) hud->UpdateHeart(m_RebornCount);
     ActiveInputMove(false);
 
     co_await engine::WaitSeconds{kDeathSeconds};
@@ -392,9 +393,8 @@ void Character::Reborn(bool isSkill) {
 }
 
 void Character::ActiveInputMove(bool active) {
-    // The arena's on-screen controls stand in for the HUD's joystick area.
     if (!IsPlayerCharacter()) return;
-    if (ArenaControls* controls = ArenaControls::Find()) controls->ActiveInPutMove(active);
+    if (UICIngame* hud = UICIngame::Find()) hud->ActiveInPutMove(active);
 }
 
 void Character::ActiveIndicator(bool active) {

@@ -4,9 +4,10 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Random.h"
 #include "game/characters/Character.h"
-#include "game/match/ArenaControls.h"
 #include "game/match/MatchData.h"
 #include "game/profile/PlayerData.h"
+#include "game/screens/UICIngame.h"
+#include "game/screens/UI_Game.h"
 #include "game/util/SimplePool.h"
 #include "game/util/Singleton.h"
 
@@ -25,10 +26,10 @@ void GameManager::StartGame() {
     m_IsStartPlay = true;
     MatchData& match = Singleton<MatchData>::Instance();
     match.SpawnAllCharacter();
-    // The in-match controls stand in for the HUD: they show their joystick and hand it to the player.
-    if (ArenaControls* controls = ArenaControls::Find()) {
-        controls->ActiveInPutMove(true);
-        if (Character* player = match.m_PlayerCharacter.Get()) controls->AttachTo(*player);
+    if (auto* hud = Singleton<UI_Game>::Instance().OpenUI<UICIngame>(UIID::UICIngame)) {
+        hud->UpdateHeart(kStartHearts);
+        hud->UpdateKillNumberUI(0);
+        hud->DisPlayTime(m_TimePlay);
     }
     match.HandleScoreRank();
     SpawnStar(kStarCount);
@@ -39,6 +40,7 @@ void GameManager::Update() {
     if (!m_IsStartPlay) return;
     if (m_TimePlay > 0) {
         m_TimePlay -= engine::Time::deltaTime;
+        if (UICIngame* hud = UICIngame::Find(); hud && hud->IsActive()) hud->DisPlayTime(m_TimePlay);
         // No threshold at 0: a boss arriving in the frame the match ends would only be cleared again.
         if (m_TimeSpawnBoss > 0 && m_TimePlay < m_TimeSpawnBoss) {
             m_TimeSpawnBoss -= kBossTimeStep;
@@ -50,14 +52,9 @@ void GameManager::Update() {
     }
 }
 
-std::string GameManager::DisPlayTime() const {
-    const int left = m_TimePlay > 0 ? static_cast<int>(m_TimePlay) : 0;
-    return fmt::format("{}:{:02}", left / 60, left % 60);
-}
-
 void GameManager::FinishGame(bool isWin) {
     m_IsStartPlay = false;
-    if (ArenaControls* controls = ArenaControls::Find()) controls->ActiveInPutMove(false);
+    if (UICIngame* hud = UICIngame::Find()) hud->ActiveInPutMove(false);
     const CharacterIngameData* player = Singleton<MatchData>::Instance().GetPlayerInGameData();
     MatchResult result{isWin, 0, 0, 0, m_GoldInGame};
     if (player) {
@@ -66,6 +63,7 @@ void GameManager::FinishGame(bool isWin) {
         result.bossKills = player->m_KillBoss;
     }
     if (m_OnMatchFinished) m_OnMatchFinished(result);
+    Singleton<UI_Game>::Instance().CloseUI(UIID::UICIngame);
     ClearMatch();
 }
 
@@ -99,9 +97,9 @@ void GameManager::RemoveItem(engine::GameObject* item) {
 }
 
 void GameManager::CollectGold(engine::Transform& goldTrans, int value) {
-    // The HUD's pick-up effect starts from goldTrans, and the profile is credited here, once both exist.
-    (void)goldTrans;
+    // The profile is credited here once it exists.
     m_GoldInGame += value;
+    if (UICIngame* hud = UICIngame::Find(); hud && hud->IsActive()) hud->EffecCollectGold(goldTrans, m_GoldInGame);
     if (CharacterIngameData* player = Singleton<MatchData>::Instance().GetPlayerInGameData())
         player->OnCollectGold(value);
 }

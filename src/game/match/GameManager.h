@@ -36,8 +36,6 @@ public:
     void SpawnSlashFx(const glm::vec3& pos);
     void BlowUpItem(int count, const glm::vec3& start, const glm::vec3& to, const std::string& sprite);
 
-    /// The time left as the HUD shows it: minutes and seconds, never below 0:00.
-    std::string DisPlayTime() const;
     /// A uniformly random point of the arena (z = 0).
     glm::vec3 RandomPointInArena() const;
     void AddItem(engine::GameObject* item);

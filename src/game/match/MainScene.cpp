@@ -3,20 +3,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "game/bots/BotBrain.h"
 #include "game/characters/CharacterTemplates.h"
 #include "game/gamedata/GameData.h"
 #include "game/gamedata/SkinManager.h"
 #include "game/match/Aquarium.h"
-#include "game/match/ArenaControls.h"
 #include "game/match/ArenaTemplates.h"
 #include "game/match/CameraManager.h"
 #include "game/match/GameManager.h"
 #include "game/match/MatchData.h"
-#include "game/match/MatchOverlay.h"
 #include "game/match/MatchRunner.h"
 #include "game/match/RandomCharacterInfor.h"
 #include "game/profile/PlayerData.h"
+#include "game/screens/ScreenTemplates.h"
+#include "game/screens/UI_Game.h"
 #include "game/util/EventBus.h"
 #include "game/util/HexColor.h"
 #include "game/util/Layers.h"
@@ -26,6 +27,8 @@ namespace game {
 void BuildMainScene(const MainSceneConfig& config) {
     auto& scenes = engine::SceneManager::Current();
 
+    // First, so widgets know this frame's presses before anything reads them.
+    scenes.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
     engine::GameObject& services = scenes.CreateGameObject("Services");
     services.AddComponent<EventManager>();
     services.AddComponent<SDK::EventManager>();
@@ -35,6 +38,7 @@ void BuildMainScene(const MainSceneConfig& config) {
 
     Layers::Setup();
     RegisterArenaTemplates();
+    RegisterScreenTemplates();
     RegisterCharacterTemplates(config.autoplay ? AddBotBrain : nullptr, AddBotBrain);
 
     engine::GameObject& cameraObject = scenes.CreateGameObject("Main Camera");
@@ -50,8 +54,7 @@ void BuildMainScene(const MainSceneConfig& config) {
                                   {0.75f, HexColor(0x1C6FA8)},
                                   {1.0f, HexColor(0x3FB2D6)}};
 
-    scenes.CreateGameObject("ArenaControls").AddComponent<ArenaControls>();
-    scenes.CreateGameObject("MatchOverlay").AddComponent<MatchOverlay>();
+    scenes.CreateGameObject("UI_Game").AddComponent<UI_Game>().m_IsDeveloperMode = config.developerMode;
     scenes.CreateGameObject("RandomCharacterInfor").AddComponent<RandomCharacterInfor>();
     scenes.CreateGameObject("GameManager").AddComponent<GameManager>();
     scenes.CreateGameObject("MatchData").AddComponent<MatchData>();

@@ -13,6 +13,7 @@ struct MainSceneConfig {
     bool autoplay = false; ///< the player's fish is steered by the bot brain
     int matches = 0;       ///< matches to play before the run may end; 0 = for ever
     float pauseBetweenMatches = 3.0f;
+    bool developerMode = false; ///< the developer keys work
 };
 
 /// Builds the game's world in the current scene: the long-lived services, the templates, the camera

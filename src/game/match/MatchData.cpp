@@ -1,5 +1,7 @@
 #include "game/match/MatchData.h"
 
+#include "game/screens/UICIngame.h"
+
 #include <algorithm>
 #include <limits>
 #include <spdlog/spdlog.h>
@@ -150,12 +152,18 @@ void MatchData::UpdateScore(const std::string& playerFishName, int score) {
 }
 
 void MatchData::UpdateKill(const std::string& attackFish, const std::string& killedFish, bool isBoss) {
-    // The HUD's kill count and combo banner read the entries once the HUD exists.
-    if (CharacterIngameData* attacker = GetIngameData(attackFish))
+    UICIngame* hud = UICIngame::Find();
+    if (CharacterIngameData* attacker = GetIngameData(attackFish)) {
         attacker->OnKillSuccess(kBaseKillScore, kMultiKillWindow, isBoss);
+        if (attacker->m_IsPlayer && hud) {
+            hud->UpdateKillNumberUI(attacker->m_Kill);
+            hud->ShowComboText(attacker->m_MultiKill);
+        }
+    }
     if (CharacterIngameData* killed = GetIngameData(killedFish)) {
         killed->OnResetMultiKill();
         if (!killed->m_IsPlayer) killed->m_Score = 0; // the player keeps its score when killed
+        if (killed->m_IsPlayer && hud) hud->UpdateKillNumberUI(killed->m_Kill);
     }
     HandleScoreRank();
 }

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 
 namespace engine::ui_test {
@@ -17,7 +18,11 @@ class PointerTest : public ::testing::Test {
 protected:
     static constexpr glm::vec2 kScreen{1920.0f, 1080.0f};
 
-    PointerTest() { input.SetWindowSize(glm::ivec2(kScreen)); }
+    PointerTest() {
+        Time::Reset();
+        input.SetWindowSize(glm::ivec2(kScreen));
+    }
+    ~PointerTest() override { Time::Reset(); }
 
     static SDL_Event Finger(std::uint32_t type, SDL_FingerID finger, glm::vec2 at) {
         SDL_Event e{};
@@ -52,11 +57,13 @@ protected:
         return e;
     }
 
-    /// One frame: the events arrive, then every component updates.
+    /// One frame of 1/60 s: the events arrive, then every component updates.
     void Frame(std::initializer_list<SDL_Event> events = {}) {
+        Time::Advance(1.0f / 60.0f, 1.0 / 60.0);
         input.BeginFrame();
         for (const SDL_Event& e : events) input.HandleEvent(e);
         world.RunUpdate();
+        world.RunLateUpdate();
     }
 
     SceneManager world;

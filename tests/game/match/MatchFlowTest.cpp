@@ -3,10 +3,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Text.h"
 #include "game/characters/Character.h"
 #include "game/match/CameraManager.h"
 #include "game/match/GameManager.h"
 #include "game/match/MatchData.h"
+#include "game/screens/UICIngame.h"
 #include "game/util/Singleton.h"
 #include "support/ArenaFixture.h"
 
@@ -62,7 +64,8 @@ TEST_F(MatchFlowTest, LongLastFrameShowsZeroAndEndsTheMatchOnTheNextFrame) {
     arena.engine().input().BeginFrame();
     arena.engine().Tick(0.3f, 0.3f);
     EXPECT_TRUE(gm.m_IsStartPlay);
-    EXPECT_EQ(gm.DisPlayTime(), "0:00");
+    ASSERT_NE(UICIngame::Find(), nullptr);
+    EXPECT_EQ(UICIngame::Find()->m_TimeText->text, "0:00");
     EXPECT_TRUE(results.empty());
     arena.Step();
     EXPECT_FALSE(gm.m_IsStartPlay);

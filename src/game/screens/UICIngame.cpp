@@ -1,0 +1,303 @@
+#include "game/screens/UICIngame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ClipPlayer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/OffscreenIndicator.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiNode.h"
+#include "game/characters/ButtonDash.h"
+#include "game/characters/Character.h"
+#include "game/characters/InputContronller.h"
+#include "game/match/MatchData.h"
+#include "game/screens/UIRank.h"
+#include "game/screens/UI_Game.h"
+#include "game/screens/UiStyle.h"
+#include "game/util/EventBus.h"
+#include "game/util/SimplePool.h"
+#include "game/util/Singleton.h"
+
+namespace game {
+
+namespace {
+using engine::CreateNode;
+using engine::CreateStretched;
+using engine::Image;
+using engine::RectTransform;
+using engine::TextAlign;
+
+constexpr float kCoinFlySeconds = 1.0f;
+constexpr int kHeartIcons = 2;
+constexpr int kRankRows = MatchData::kTopCount;
+constexpr float kRowHeight = 54.0f;
+
+// The banner pops up, settles, holds and shrinks away again.
+engine::AnimationClip ComboPop() {
+    engine::AnimationClip clip;
+    clip.scale = {{0.0f, {0, 0}}, {0.14f, {1.25f, 1.25f}}, {0.26f, {1, 1}}, {1.3f, {1, 1}}, {1.5f, {0, 0}}};
+    return clip;
+}
+
+Image& AddIcon(RectTransform& node, const std::string& sprite) {
+    auto& image = node.gameObject().AddComponent<Image>(sprite);
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
+// A bar with an icon on its left and its number on it.
+std::pair<Image*, engine::Text*> BuildBar(RectTransform& parent, const std::string& name, float y,
+                                          const glm::vec4& color, const std::string& icon) {
+    RectTransform& bar = CreateNode(parent, name, {0.5f, 1.0f}, {30.0f, y}, {560.0f, 46.0f});
+    Image& fill = ui::AddBar(bar, color);
+    AddIcon(CreateNode(bar, "Icon", {0.0f, 0.5f}, {-70.0f, 0.0f}, {64.0f, 64.0f}), icon);
+    engine::Text& text = ui::AddLabel(CreateStretched(bar, "Text"), "", 36.0f);
+    return {&fill, &text};
+}
+} // namespace
+
+void UICIngame::Build(engine::GameObject& root) {
+    RectTransform& screen = root.AddComponent<RectTransform>();
+    screen.SetStretched();
+    auto& hud = root.AddComponent<UICIngame>();
+
+    // Under everything: the markers of fish beyond the view, then the joystick's area.
+    CreateStretched(screen, "Markers").gameObject().AddComponent<engine::OffscreenMarkers>();
+    RectTransform& input = CreateStretched(screen, "InputControll");
+    hud.m_InputControll = &input.gameObject();
+    RectTransform& stickArea = CreateNode(input, "Joystick");
+    stickArea.anchorMin = {0.0f, 0.35f};
+    stickArea.anchorMax = {0.5f, 1.0f};
+    stickArea.sizeDelta = {0.0f, 0.0f};
+    stickArea.gameObject().AddComponent<Image>("", glm::vec4(0.0f)); // invisible, but it takes the thumb
+    hud.m_Joystick = &stickArea.gameObject().AddComponent<engine::Joystick>();
+
+    // Top left: pause, the lives, the kills and the gold.
+    const float m = ui::kSafeMargin;
+    RectTransform& pause = CreateNode(screen, "ButtonPause", {0, 0}, {m, 34}, {112, 112});
+    hud.m_PauseButton = &ui::AddSpriteButton(pause, "Button_Pause");
+    RectTransform& hearts = CreateNode(screen, "Hearts", {0, 0}, {m + 136, 44}, {184, 84});
+    for (int i = 0; i < kHeartIcons; ++i) {
+        RectTransform& slot = CreateNode(hearts, fmt::format("Slot{}", i), {0, 0}, {i * 96.0f, 0}, {84, 84});
+        AddIcon(slot, "Heart").color = glm::vec4(0.1f, 0.15f, 0.3f, 0.55f); // a lost life leaves its place
+        hud.m_Heart.push_back(&CreateStretched(slot, "Heart").gameObject());
+        AddIcon(*hud.m_Heart.back()->GetComponent<RectTransform>(), "Heart");
+    }
+    RectTransform& kills = CreateNode(screen, "Kills", {0, 0}, {m + 350, 50}, {220, 72});
+    AddIcon(CreateNode(kills, "Icon", {0, 0.5f}, {0, 0}, {68, 68}), "Skull_1_1");
+    hud.m_KillNumberTxt = &ui::AddLabel(CreateStretched(kills, "Text", {80, 0, 0, 0}), "0", 58, TextAlign::Left);
+    RectTransform& gold = CreateNode(screen, "Gold", {0, 0}, {m, 166}, {300, 72});
+    hud.m_TargetGold = &CreateNode(gold, "Icon", {0, 0.5f}, {0, 0}, {68, 68});
+    AddIcon(*hud.m_TargetGold, "Icon_Gold");
+    hud.m_GoldText =
+        &ui::AddLabel(CreateStretched(gold, "Text", {82, 0, 0, 0}), "0", 58, TextAlign::Left, ui::kPrimary);
+
+    // Top centre: the clock, the bounty strip and the combo banner.
+    RectTransform& clock = CreateNode(screen, "Time", {0.5f, 0}, {0, 30}, {250, 104});
+    ui::AddRound(clock, glm::vec4(ui::kPanel.r, ui::kPanel.g, ui::kPanel.b, 0.8f), 44).raycastTarget = false;
+    hud.m_TimeText = &ui::AddLabel(CreateStretched(clock, "Text"), "1:30", 76);
+    RectTransform& bounty = CreateNode(screen, "Bounty", {0.5f, 0}, {0, 148}, {430, 66});
+    hud.m_BountyGroup = &bounty.gameObject();
+    ui::AddRound(bounty, glm::vec4(ui::kPanel.r, ui::kPanel.g, ui::kPanel.b, 0.8f), 30).raycastTarget = false;
+    hud.m_ImageRequireItem = &AddIcon(CreateNode(bounty, "Item", {0, 0.5f}, {12, 0}, {54, 54}), "Star");
+    RectTransform& track = CreateNode(bounty, "Progress", {0, 0.5f}, {80, 0}, {210, 24});
+    auto& slider = track.gameObject().AddComponent<engine::Slider>();
+    slider.interactable = false;
+    slider.fillRect = &ui::AddBar(track, ui::kPositive).rectTransform();
+    hud.m_UIBountyProgress = &slider;
+    hud.m_TextCollectProgress =
+        &ui::AddLabel(CreateStretched(bounty, "Text", {300, 0, 14, 0}), "0/0", 34, TextAlign::Right);
+    for (int i = 1; i <= 5; ++i) hud.m_ComboImages.push_back(fmt::format("Combo_{}", i));
+    RectTransform& combo = CreateNode(screen, "Combo", {0.5f, 0}, {0, 250}, {512, 160});
+    combo.pivot = {0.5f, 0.5f};
+    combo.anchoredPosition = {0, 330};
+    hud.m_ImagesTextCombo = &AddIcon(combo, hud.m_ComboImages.front());
+    hud.m_TextCombo = &ui::AddLabel(CreateStretched(combo, "Text", {60, 44, 60, 24}), "", 56);
+    hud.m_AnimationTextCombo = &combo.gameObject().AddComponent<engine::ClipPlayer>();
+
+    // Top right: the five best.
+    RectTransform& ranks = CreateNode(screen, "Ranks", {1, 0}, {-m, 30}, {450, kRowHeight * kRankRows + 28});
+    ui::AddPanel(ranks, 36).color.a = 0.85f;
+    for (int i = 0; i < kRankRows; ++i) {
+        RectTransform& row = CreateNode(ranks, fmt::format("Rank{}", i));
+        row.anchorMin = {0, 0};
+        row.anchorMax = {1, 0};
+        row.pivot = {0.5f, 0};
+        row.anchoredPosition = {0, 14 + kRowHeight * static_cast<float>(i)};
+        row.sizeDelta = {-44, kRowHeight};
+        auto& rank = row.gameObject().AddComponent<UIRank>();
+        ui::AddLabel(CreateNode(row, "Place", {0, 0.5f}, {0, 0}, {44, kRowHeight}), std::to_string(i + 1), 34,
+                     TextAlign::Left, ui::kSoftText);
+        rank.m_FishName = &ui::AddLabel(CreateStretched(row, "Name", {48, 0, 110, 0}), "", 34, TextAlign::Left);
+        rank.m_FishName->font = engine::Font::Body;
+        rank.m_Score =
+            &ui::AddLabel(CreateNode(row, "Score", {1, 0.5f}, {0, 0}, {110, kRowHeight}), "", 34, TextAlign::Right);
+        hud.m_UIRanks.push_back(&rank);
+    }
+
+    // Bottom centre: mana and growth.
+    std::tie(hud.BooterFill, hud.m_ManaText) = BuildBar(screen, "Mana", -118, ui::kSecondary, "Button_Dash");
+    std::tie(hud.m_SushiSizeProgress, hud.m_TextSushiProgress) =
+        BuildBar(screen, "Growth", -48, ui::kPositive, "Sushi_1");
+
+    // Bottom right: the dash button under the right thumb, room above and left of it for the skill button.
+    RectTransform& dash = CreateNode(screen, "ButtonDash", {1, 1}, {-140, -120}, {220, 220});
+    hud.m_DashButton = &ui::AddSpriteButton(dash, "Button_Dash");
+    hud.m_ButtonDash = &dash.gameObject().AddComponent<ButtonDash>();
+
+    hud.m_CoinTemplate = engine::Resources::Load(kCoinTemplate);
+}
+
+UICIngame* UICIngame::Find() {
+    UI_Game* ui = Singleton<UI_Game>::Existing();
+    return ui && ui->IsOpened(UIID::UICIngame) ? ui->GetUI<UICIngame>(UIID::UICIngame) : nullptr;
+}
+
+Character* UICIngame::m_Chateacter() const { return Singleton<MatchData>::Instance().m_PlayerCharacter.Get(); }
+
+void UICIngame::Init() {
+    UICanvas::Init();
+    if (m_PauseButton) m_PauseButton->onClick = [this] { OnClickPause(); };
+    EventManager::StartListening("UpdateBountyQuest", [hud = engine::Ref<UICIngame>(this)] {
+        if (UICIngame* h = hud.Get()) h->UpdateBountyQuestStatus();
+    });
+}
+
+void UICIngame::Open() {
+    UICanvas::Open();
+    if (Character* player = m_Chateacter()) {
+        if (auto* input = player->gameObject().GetComponent<InputContronller>()) {
+            // Through a weak handle: the HUD may go before the fish does.
+            input->m_Joystick = [stick = engine::Ref<engine::Joystick>(m_Joystick)] {
+                const engine::Joystick* j = stick.Get();
+                return j ? j->Direction() : glm::vec2(0.0f);
+            };
+        }
+    }
+    ActiveInPutMove(true);
+    Singleton<MatchData>::Instance().m_OnUpdateRank =
+        [hud = engine::Ref<UICIngame>(this)](int index, const std::string& name, int score) {
+            if (UICIngame* h = hud.Get()) h->UpdateRank(index, name, score);
+        };
+    m_GoldText->text = "0";
+    m_ImagesTextCombo->rectTransform().localScale = glm::vec2(0.0f);
+    UpdateBountyQuestStatus();
+}
+
+void UICIngame::BackKey() { OnClickPause(); }
+
+void UICIngame::Update() {
+    const Character* player = m_Chateacter();
+    if (!player) return;
+    m_ManaText->text = std::to_string(player->GetMP());
+    BooterFill->fillAmount = player->GetMaxMP() > 0 ? std::clamp(player->m_CurrentMP / player->m_MaxMP, 0.0f, 1.0f) : 0;
+    m_SushiSizeProgress->fillAmount = std::clamp(player->GetSushiProgress(), 0.0f, 1.0f);
+    m_TextSushiProgress->text = player->GetSushiProgressString();
+}
+
+std::string UICIngame::TimeText(float seconds) {
+    const float t = seconds > 0.0f ? seconds : 0.0f;
+    const int minutes = static_cast<int>(std::floor(t / 60.0f));
+    const int secs = static_cast<int>(std::floor(std::fmod(t, 60.0f)));
+    return fmt::format("{}:{:02}", minutes, secs);
+}
+
+void UICIngame::DisPlayTime(float timeToDisplay) { m_TimeText->text = TimeText(timeToDisplay); }
+
+void UICIngame::UpdateRank(int index, const std::string& name, int score) {
+    if (index < 0 || index >= static_cast<int>(m_UIRanks.size())) return;
+    UIRank& row = *m_UIRanks[static_cast<std::size_t>(index)];
+    row.UpdateInfo(name, score);
+    // The player finds their own row at a glance.
+    const CharacterIngameData* me = Singleton<MatchData>::Instance().GetPlayerInGameData();
+    const glm::vec4 color = me && me->m_CharacterName == name ? ui::kPrimary : ui::kText;
+    row.m_FishName->color = color;
+    row.m_Score->color = color;
+}
+
+void UICIngame::UpdateHeart(int heart) {
+    for (int i = 0; i < kHeartIcons && i < static_cast<int>(m_Heart.size()); ++i)
+        m_Heart[static_cast<std::size_t>(i)]->SetActive(i <= heart - 2);
+}
+
+void UICIngame::UpdateKillNumberUI(int num) { m_KillNumberTxt->text = std::to_string(num); }
+
+int UICIngame::ComboSpriteIndex(int comboKill, int bannerCount) { return std::min(comboKill, bannerCount + 1) - 2; }
+
+void UICIngame::ShowComboText(int comboKill) {
+    if (m_AnimationTextCombo->IsPlaying()) m_AnimationTextCombo->Stop();
+    if (comboKill <= 1 || m_ComboImages.empty()) return;
+    const int index = ComboSpriteIndex(comboKill, static_cast<int>(m_ComboImages.size()));
+    m_ImagesTextCombo->sprite = m_ComboImages[static_cast<std::size_t>(index)];
+    m_ImagesTextCombo->SetNativeSize();
+    m_TextCombo->text = fmt::format("COMBO x{}", comboKill);
+    m_AnimationTextCombo->Play(ComboPop());
+}
+
+void UICIngame::EffecCollectGold(engine::Transform& goldTrans, int Value) {
+    const engine::Camera* camera = engine::Camera::main();
+    engine::GameObject* coin = SimplePool::Spawn(m_CoinTemplate);
+    auto* rt = coin ? coin->GetComponent<RectTransform>() : nullptr;
+    if (!rt || !camera || !engine::TweenManager::HasCurrent()) {
+        m_GoldText->text = std::to_string(Value);
+        if (coin) SimplePool::Despawn(coin);
+        return;
+    }
+    coin->transform.SetParent(&transform(), false);
+    rt->SetAnchored({0, 0}, {0, 0}, rt->sizeDelta);
+    rt->pivot = {0.5f, 0.5f};
+    rt->localScale = glm::vec2(1.0f);
+    m_RectTransform->Layout({0, 0}, m_RectTransform->Size(), m_RectTransform->PixelScale());
+    const glm::vec3 start = camera->WorldToScreenPoint(goldTrans.position());
+    rt->SetPivotOnScreen({start.x, start.y});
+    const glm::vec2 target = m_TargetGold->PivotOnScreen();
+    engine::Ref<RectTransform> handle(rt);
+    engine::Ref<UICIngame> hud(this);
+    engine::TweenManager::Current().Play(
+        engine::Motion::Vector([handle] { return glm::vec3(handle->PivotOnScreen(), 0.0f); },
+                               [handle](glm::vec3 p) {
+                                   handle->SetPivotOnScreen({p.x, p.y});
+                               },
+                               glm::vec3(target, 0.0f)),
+        kCoinFlySeconds,
+        {.ease = engine::Ease::OutQuad,
+         .target = rt,
+         .alive = [handle] { return static_cast<bool>(handle); },
+         .onComplete =
+             [handle, hud, Value] {
+                 if (UICIngame* h = hud.Get()) h->m_GoldText->text = std::to_string(Value);
+                 if (RectTransform* r = handle.Get()) SimplePool::Despawn(&r->gameObject());
+             }});
+}
+
+void UICIngame::ActiveInPutMove(bool active) { m_InputControll->SetActive(active); }
+
+void UICIngame::SetBountyProgress(const std::string& itemSprite, int collected, int target) {
+    const bool show = target > 0 && collected < target;
+    m_BountyGroup->SetActive(show);
+    if (!show) return;
+    m_ImageRequireItem->sprite = itemSprite;
+    m_UIBountyProgress->SetValueWithoutNotify(static_cast<float>(collected) / static_cast<float>(target));
+    m_TextCollectProgress->text = fmt::format("{}/{}", collected, target);
+}
+
+void UICIngame::UpdateBountyQuestStatus() {
+    // The profile's bounty quest feeds the strip once it exists; until then there is no quest to show.
+    SetBountyProgress("", 0, 0);
+}
+
+void UICIngame::OnClickPause() { manager->OpenUI(UIID::UICPause); }
+
+} // namespace game

@@ -1,0 +1,40 @@
+#include "game/screens/UICanvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/ClipPlayer.h"
+#include "engine/ui/RectTransform.h"
+#include "game/screens/UI_Game.h"
+#include "game/util/Singleton.h"
+
+namespace game {
+
+void UICanvas::Init() {
+    m_RectTransform = gameObject().GetComponent<engine::RectTransform>();
+    m_Animator = gameObject().GetComponent<engine::ClipPlayer>();
+    manager = &Singleton<UI_Game>::Instance();
+}
+
+void UICanvas::Setup() {
+    UI_Game& ui = manager ? *manager : Singleton<UI_Game>::Instance();
+    ui.AddBackUI(*this);
+    ui.PushBackAction(*this, [this] { BackKey(); });
+}
+
+void UICanvas::BackKey() {}
+
+void UICanvas::Open() {
+    transform().SetAsLastSibling();
+    gameObject().SetActive(true);
+}
+
+void UICanvas::Close() {
+    UI_Game& ui = manager ? *manager : Singleton<UI_Game>::Instance();
+    ui.RemoveBackUI(*this);
+    gameObject().SetActive(false);
+    if (IsDestroyOnClose) engine::Destroy(&gameObject());
+}
+
+bool UICanvas::IsActive() const { return gameObject().activeInHierarchy(); }
+
+} // namespace game

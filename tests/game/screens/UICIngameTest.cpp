@@ -1,0 +1,107 @@
+#include "game/screens/UICIngame.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/ClipPlayer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/characters/Character.h"
+#include "game/match/GameManager.h"
+#include "game/match/MatchData.h"
+#include "game/screens/UIRank.h"
+#include "game/screens/UI_Game.h"
+#include "game/util/Singleton.h"
+#include "support/ArenaFixture.h"
+
+namespace game {
+namespace {
+
+TEST(UICIngameTextTest, TimeShowsWholeMinutesAndSeconds) {
+    const std::pair<float, const char*> cases[] = {
+        {90.0f, "1:30"}, {59.5f, "0:59"}, {61.9f, "1:01"}, {0.0f, "0:00"}, {-3.0f, "0:00"}, {600.0f, "10:00"},
+    };
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(UICIngame::TimeText(seconds), text) << seconds;
+}
+
+TEST(UICIngameTextTest, ComboBannerIndex) {
+    const std::pair<int, int> cases[] = {{2, 0}, {3, 1}, {6, 4}, {7, 4}, {40, 4}};
+    for (const auto& [combo, index] : cases) EXPECT_EQ(UICIngame::ComboSpriteIndex(combo, 5), index) << combo;
+}
+
+class UICIngameTest : public ::testing::Test {
+protected:
+    UICIngame& StartMatch() {
+        arena.matchData().InitGame(50);
+        arena.gameManager().StartGame();
+        arena.Step();
+        return *UICIngame::Find();
+    }
+    ArenaFixture arena;
+    UICIngame& hud = StartMatch();
+};
+
+TEST_F(UICIngameTest, HeartsShowTheLivesLeftBeyondTheCurrentOne) {
+    const std::pair<int, std::vector<bool>> cases[] = {
+        {3, {true, true}}, {2, {true, false}}, {1, {false, false}}, {0, {false, false}}};
+    for (const auto& [hearts, shown] : cases) {
+        hud.UpdateHeart(hearts);
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            EXPECT_EQ(hud.m_Heart[i]->activeSelf(), shown[i]) << hearts << " hearts, icon " << i;
+    }
+}
+
+TEST_F(UICIngameTest, ComboBannerPopsForTwoKillsOrMoreAndAFirstKillOnlyStopsIt) {
+    hud.ShowComboText(1);
+    EXPECT_FALSE(hud.m_AnimationTextCombo->IsPlaying());
+    EXPECT_EQ(hud.m_ImagesTextCombo->rectTransform().localScale, glm::vec2(0.0f)); // nothing shows yet
+    hud.ShowComboText(2);
+    EXPECT_EQ(hud.m_ImagesTextCombo->sprite, "Combo_1");
+    EXPECT_EQ(hud.m_ImagesTextCombo->rectTransform().sizeDelta, glm::vec2(512, 160)); // the sprite's own size
+    arena.Step(12);
+    EXPECT_GT(hud.m_ImagesTextCombo->rectTransform().localScale.x, 1.0f); // popping up
+    hud.ShowComboText(9);
+    EXPECT_EQ(hud.m_ImagesTextCombo->sprite, "Combo_5");
+    hud.ShowComboText(1);
+    EXPECT_FALSE(hud.m_AnimationTextCombo->IsPlaying());
+}
+
+TEST_F(UICIngameTest, EachCoinShowsItsOwnTotalWhenItLands) {
+    Character* player = arena.matchData().m_PlayerCharacter.Get();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(hud.m_GoldText->text, "0");
+    arena.gameManager().CollectGold(player->transform(), 5);
+    arena.StepSeconds(0.5f);
+    arena.gameManager().CollectGold(player->transform(), 7);
+    EXPECT_EQ(hud.m_GoldText->text, "0"); // the first coin is still flying
+    arena.StepSeconds(0.55f);
+    EXPECT_EQ(hud.m_GoldText->text, "5");
+    arena.StepSeconds(0.5f);
+    EXPECT_EQ(hud.m_GoldText->text, "12");
+}
+
+TEST_F(UICIngameTest, ReadsManaAndGrowthEveryFrameAndShowsTheTime) {
+    Character* player = arena.matchData().m_PlayerCharacter.Get();
+    ASSERT_NE(player, nullptr);
+    player->m_CurrentMP = player->m_MaxMP / 4;
+    arena.Step();
+    EXPECT_NEAR(hud.BooterFill->fillAmount, 0.25f, 1e-4f);
+    EXPECT_EQ(hud.m_ManaText->text, std::to_string(player->GetMP()));
+    EXPECT_EQ(hud.m_TextSushiProgress->text, player->GetSushiProgressString());
+    EXPECT_EQ(hud.m_TimeText->text, "1:29");
+    // The five best are listed, best first.
+    EXPECT_FALSE(hud.m_UIRanks[0]->m_FishName->text.empty());
+    EXPECT_GE(std::stoi(hud.m_UIRanks[0]->m_Score->text), std::stoi(hud.m_UIRanks[4]->m_Score->text));
+}
+
+TEST_F(UICIngameTest, TheMatchEndHidesTheHudAndTheJoystick) {
+    arena.gameManager().FinishGame(true);
+    auto& ui = Singleton<UI_Game>::Instance();
+    EXPECT_FALSE(ui.IsOpenedUI(UIID::UICIngame));
+    EXPECT_FALSE(hud.m_InputControll->activeSelf());
+}
+
+} // namespace
+} // namespace game
