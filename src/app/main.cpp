@@ -8,6 +8,7 @@
 #include <iostream>
 #include <optional>
 #include <spdlog/spdlog.h>
+#include <sstream>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -18,7 +19,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Sprites.h"
-#include "game/gamedata/DataCheck.h"
+#include "game/match/DataCheck.h"
 #include "game/match/MainScene.h"
 #include "game/match/MatchRunner.h"
 #include "game/quests/DailyQuestDevKey.h"
@@ -99,6 +100,11 @@ int main(int argc, char** argv) {
     }
     const fs::path dataDir = *root / "data", assetsDir = *root / "assets";
     if (o.checkData) return game::CheckData(dataDir, assetsDir, std::cout) ? 0 : 1;
+    // The game plays only data the check accepts, and says why not in the check's own words.
+    if (std::ostringstream check; !game::CheckData(dataDir, assetsDir, check)) {
+        std::cerr << "finblade: " << check.str();
+        return 1;
+    }
 
     // A bad script is a bad argument: refused before anything starts.
     std::unique_ptr<engine::ScriptedInput> script;

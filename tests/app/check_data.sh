@@ -1,14 +1,27 @@
 #!/usr/bin/env bash
-# Every table and every sprite the tables name must load; a broken copy must be refused with its place.
+# Every table, every sprite and every name the code asks for must resolve; a broken copy must be refused
+# with its place, by the check and by the normal start alike.
 set -euo pipefail
 finblade=$1 source=$2
 "$finblade" --check-data --data-dir "$source"
 broken=$(mktemp -d)
 trap 'rm -rf "$broken"' EXIT
-cp -r "$source/data" "$source/assets" "$broken/"
+fresh() { rm -rf "$broken"/*; cp -r "$source/data" "$source/assets" "$broken/"; }
+refused() { # refused PATTERN: the check and the start both fail with the same message matching PATTERN
+  local check start
+  if check=$("$finblade" --check-data --data-dir "$broken" 2>&1); then echo "accepted: $1"; exit 1; fi
+  grep -q -- "$1" <<<"$check" || { echo "the fault does not say '$1': $check"; exit 1; }
+  if start=$("$finblade" --headless --seconds 1 --data-dir "$broken" 2>&1); then echo "the start accepted: $1"; exit 1; fi
+  grep -qF -- "$check" <<<"$start" || { echo "the start says otherwise: $start"; exit 1; }
+}
+
+fresh
 printf '{\n  "m_MapConfigs": [ {"m_ID": 1,, } ]\n}\n' > "$broken/data/maps.json"
-if message=$("$finblade" --check-data --data-dir "$broken" 2>&1); then
-  echo "a broken maps.json was accepted"; exit 1
-fi
-echo "$message"
-grep -q 'maps.json:2:' <<<"$message" || { echo "the fault does not name maps.json and its line"; exit 1; }
+refused 'maps.json:2:'
+
+# Sprites the code names (templates, screens, controls): each missing one fails naming its file.
+for sprite in Shield Heart SlashFx Indicator_Arrow Button_Dash; do
+  fresh
+  rm "$broken/assets/sprites/$sprite.svg"
+  refused "sprites/$sprite.svg"
+done

@@ -23,6 +23,12 @@ const Template* Resources::Load(const std::string& name) {
 
 void Resources::Clear() { Registry().clear(); }
 
+std::vector<std::string> Resources::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, tmpl] : Registry()) names.push_back(name);
+    return names;
+}
+
 GameObject* Instantiate(const Template* tmpl, const glm::vec3& position, const glm::quat& rotation, Transform* parent) {
     if (!tmpl) return nullptr;
     GameObject& go = SceneManager::Current().CreateGameObject(tmpl->name, parent);

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -27,6 +28,8 @@ public:
     /// The template named `name`, or nullptr.
     static const Template* Load(const std::string& name);
     static void Clear();
+    /// The names of every registered template, in name order.
+    static std::vector<std::string> Names();
 
 private:
     static std::map<std::string, Template>& Registry();

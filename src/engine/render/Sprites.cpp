@@ -4,11 +4,15 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <unordered_map>
 #include <vector>
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include "engine/platform/DataError.h"
+#include "engine/platform/DataFile.h"
 
 namespace engine {
 
@@ -81,11 +85,13 @@ std::vector<float> Numbers(std::string text) {
 }
 
 Shape ReadShape(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string tag = SvgTag(text.str());
+    std::string text;
+    try {
+        text = ReadDataFile(file);
+    } catch (const DataError&) {
+        return {};
+    }
+    const std::string tag = SvgTag(text);
     float w = 0.0f, h = 0.0f;
     if (auto box = Attribute(tag, "viewBox"); box && Numbers(*box).size() == 4) {
         w = Numbers(*box)[2];
@@ -128,5 +134,21 @@ bool Sprites::IsReadable(const std::string& name) { return ShapeOf(name).readabl
 float Sprites::AspectRatio(const std::string& name) { return ShapeOf(name).aspect; }
 
 glm::vec2 Sprites::Size(const std::string& name) { return ShapeOf(name).size; }
+std::optional<std::string> Sprites::Fault(const std::string& name) {
+    const std::filesystem::path file = PathOf(name);
+    if (file.empty()) return "not a plain sprite name";
+    if (!Exists(name)) return std::string(kNoFile);
+    if (!IsReadable(name)) return "not an SVG with a size";
+    const float aspect = AspectRatio(name);
+    if (aspect < kMinAspect || aspect > kMaxAspect)
+        return fmt::format("{:.3g} times as wide as high (1/8 to 8 can be drawn)", aspect);
+    // The renderer's own loader, at a small size: what it refuses, the game cannot draw.
+    SDL_RWops* in = SDL_RWFromFile(file.string().c_str(), "rb");
+    SDL_Surface* surface = in ? IMG_LoadSizedSVG_RW(in, 0, 16) : nullptr;
+    if (in) SDL_RWclose(in);
+    if (!surface) return std::string("does not load: ") + SDL_GetError();
+    SDL_FreeSurface(surface);
+    return std::nullopt;
+}
 
 } // namespace engine

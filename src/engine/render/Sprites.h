@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -24,6 +25,13 @@ public:
     static float AspectRatio(const std::string& name);
     /// The sprite's own size: its viewBox (or width and height); (0, 0) when it has none.
     static glm::vec2 Size(const std::string& name);
+
+    /// Wider or taller pictures are no art of ours and would tile or scale without end.
+    static constexpr float kMinAspect = 1.0f / 8.0f, kMaxAspect = 8.0f;
+    /// Why the sprite cannot be drawn as the game draws it (missing, not an SVG with a size, an aspect
+    /// outside [kMinAspect, kMaxAspect], a picture the rasteriser refuses), or nothing when it can.
+    static std::optional<std::string> Fault(const std::string& name);
+    static constexpr const char* kNoFile = "no such file"; ///< the fault of a sprite that does not exist
 };
 
 } // namespace engine

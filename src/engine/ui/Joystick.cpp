@@ -9,6 +9,9 @@
 
 namespace engine {
 
+const SpriteName Joystick::kBaseSprite{"Joystick_Base"};
+const SpriteName Joystick::kHandleSprite{"Joystick_Handle"};
+
 namespace {
 // sin 22.5°: a snapped axis counts when the stick points within 67.5° of it.
 constexpr float kSnapThreshold = 0.38268343f;

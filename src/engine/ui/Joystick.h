@@ -3,6 +3,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/RequiredNames.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -28,8 +29,9 @@ public:
     /// Both snapped give eight directions.
     bool snapX = false;
     bool snapY = false;
-    std::string baseSprite = "Joystick_Base";
-    std::string handleSprite = "Joystick_Handle";
+    static const SpriteName kBaseSprite, kHandleSprite;
+    std::string baseSprite = kBaseSprite;
+    std::string handleSprite = kHandleSprite;
     float idleAlpha = 0.6f; ///< a free stick stays out of the way of the arena
 
     float Horizontal() const;

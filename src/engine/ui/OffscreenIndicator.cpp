@@ -10,6 +10,8 @@
 
 namespace engine {
 
+const SpriteName OffscreenIndicator::kArrowSprite{"Indicator_Arrow"};
+
 namespace {
 std::vector<OffscreenIndicator*>& Registry() {
     static std::vector<OffscreenIndicator*> indicators;

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/RequiredNames.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -14,7 +15,8 @@ namespace engine {
 /// points at the object from the screen's edge whenever the object is outside the main camera's view.
 class OffscreenIndicator : public Component {
 public:
-    std::string sprite = "Indicator_Arrow"; ///< drawn pointing right, turned toward the object
+    static const SpriteName kArrowSprite;
+    std::string sprite = kArrowSprite; ///< drawn pointing right, turned toward the object
     glm::vec4 color{1.0f};
     float size = 56.0f; ///< reference pixels
 

@@ -1,5 +1,6 @@
 #include "game/bots/BotController.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -115,10 +116,14 @@ void BotController::MoveRandomDirection() {
 glm::vec3 BotController::GetRandomDirection() const {
     // While steering back, the return heading wins over wandering.
     if (m_IsChangeDirection) return m_CharacterMovement->m_CurrentDirection;
-    for (;;) {
+    // A few draws always do; a position that is not a number never does, so the draws are counted.
+    constexpr int kDraws = 8;
+    for (int draw = 0; draw < kDraws; ++draw) {
         const glm::vec3 toPoint = GetRandomPointOnMap(kInnerMargin) - Position();
-        if (glm::dot(toPoint, toPoint) > 0.0f) return glm::normalize(toPoint);
+        const float length = glm::length(toPoint);
+        if (length > 0.0f && std::isfinite(length)) return toPoint / length;
     }
+    return {1.0f, 0.0f, 0.0f};
 }
 
 glm::vec3 BotController::GetRandomPointOnMap(float minDistance) const {

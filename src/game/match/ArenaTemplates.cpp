@@ -1,5 +1,7 @@
 #include "game/match/ArenaTemplates.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -24,12 +26,20 @@ struct Layer {
     float spacing = 1.0f; // distance between tiles, in tile widths
 };
 
-// Tiles of one layer side by side, wide enough to cover the view wherever the camera can go.
+// More tiles than this in one layer means a picture no art of ours has (the data check refuses it).
+constexpr int kMaxTiles = 64;
+
+// Tiles of one layer side by side, wide enough to cover the view wherever the camera can go. Counted in
+// whole tiles, so the loop ends whatever the picture's shape.
 void AddLayer(engine::GameObject& map, const Layer& layer, float arenaHalfWidth) {
     auto& scenes = engine::SceneManager::Current();
     const float tileWidth = layer.height * engine::Sprites::AspectRatio(layer.sprite);
     const float reach = arenaHalfWidth * (1.0f + layer.parallax) + tileWidth * 2.0f;
-    for (float x = -reach; x <= reach; x += tileWidth * layer.spacing) {
+    const float step = tileWidth * layer.spacing;
+    const float steps = std::floor(2.0f * reach / step);
+    const int tiles = std::isfinite(steps) && steps >= 0.0f ? std::min(kMaxTiles, static_cast<int>(steps) + 1) : 1;
+    for (int i = 0; i < tiles; ++i) {
+        const float x = -reach + step * static_cast<float>(i);
         engine::GameObject& tile = scenes.CreateGameObject(layer.sprite, &map.transform);
         tile.transform.localPosition = {x, layer.y, 0.0f};
         auto& sprite = tile.AddComponent<engine::SpriteRenderer>(layer.sprite, layer.height);

@@ -1,6 +1,7 @@
 #include "game/match/GameManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RequiredNames.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Random.h"
 #include "game/characters/Character.h"
@@ -13,9 +14,13 @@
 
 namespace game {
 
+namespace {
+const engine::TemplateName kStar{"Food/Star"}, kSlashFx{"Fx/Slash"};
+} // namespace
+
 void GameManager::Awake() {
-    if (!m_Star) m_Star = engine::Resources::Load("Food/Star");
-    if (!m_SlashFx) m_SlashFx = engine::Resources::Load("Fx/Slash");
+    if (!m_Star) m_Star = engine::Resources::Load(kStar);
+    if (!m_SlashFx) m_SlashFx = engine::Resources::Load(kSlashFx);
 }
 
 void GameManager::StartGame() {

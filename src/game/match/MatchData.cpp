@@ -7,6 +7,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RequiredNames.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Random.h"
 #include "game/characters/Character.h"
@@ -21,13 +22,14 @@ namespace game {
 
 namespace {
 const glm::vec3 kPlayerStart{0.0f, 15.0f, 0.0f};
+const engine::TemplateName kPlayer{"Character/Player"}, kBot{"Character/Bot"}, kBoss{"Character/Boss"};
 const std::uint32_t kCrowdLayers = Layers::Mask(Layers::Fish) | Layers::Mask(Layers::Weapon);
 } // namespace
 
 void MatchData::Awake() {
-    if (!m_PlayerTemplate) m_PlayerTemplate = engine::Resources::Load("Character/Player");
-    if (!m_BotTemplate) m_BotTemplate = engine::Resources::Load("Character/Bot");
-    if (!m_BossTemplate) m_BossTemplate = engine::Resources::Load("Character/Boss");
+    if (!m_PlayerTemplate) m_PlayerTemplate = engine::Resources::Load(kPlayer);
+    if (!m_BotTemplate) m_BotTemplate = engine::Resources::Load(kBot);
+    if (!m_BossTemplate) m_BossTemplate = engine::Resources::Load(kBoss);
 }
 
 void MatchData::InitGame(int startScore) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -291,6 +294,17 @@ TEST_F(BotControllerTest, OutOfMapMeansStrictlyBeyondAnEdgeAndRandomPointsKeepTh
         ASSERT_GE(p.y, gm.m_MinY + m);
         ASSERT_LE(p.y, gm.m_MaxY - m);
         ASSERT_EQ(p.z, 0.0f);
+    }
+}
+
+TEST_F(BotControllerTest, AWanderingHeadingIsAUnitVectorWhereverTheBotIs) {
+    // A speed beyond any range swept a bot to infinity; its heading then came out NaN for ever.
+    Character& bot = Pinned(arena, CharacterType::BOTCHARACTER, {0, 0, 0});
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const glm::vec3 at : {glm::vec3(3, 4, 0), glm::vec3(inf, 0, 0), glm::vec3(std::nanf(""), 1, 0)}) {
+        bot.transform().SetPosition(at);
+        const glm::vec3 heading = Brain(bot).GetRandomDirection();
+        EXPECT_NEAR(glm::length(heading), 1.0f, 1e-5f) << at.x;
     }
 }
 

@@ -12,9 +12,9 @@
 #include "engine/platform/DataError.h"
 #include "engine/platform/DataFile.h"
 #include "engine/platform/JsonDocument.h"
-#include "game/gamedata/DataCheck.h"
 #include "game/gamedata/GameDataTables.h"
 #include "game/gamedata/SkinManager.h"
+#include "game/match/DataCheck.h"
 
 namespace game {
 namespace {
@@ -138,54 +138,68 @@ TEST_F(DataCopyTest, MissingFilesAndTextsNameTheFile) {
 
 class DataCheckTest : public DataCopyTest {
 protected:
-    void MakeSprites(const std::vector<std::string>& names) {
-        fs::create_directories(m_Root / "assets" / "sprites");
-        for (const std::string& name : names)
-            std::ofstream(m_Root / "assets" / "sprites" / (name + ".svg")) << "<svg/>";
+    void SetUp() override {
+        DataCopyTest::SetUp();
+        fs::copy(fs::path(FINBLADE_TEST_DATA_DIR) / "assets", m_Root / "assets", fs::copy_options::recursive);
     }
+    fs::path Sprite(const std::string& name) const { return m_Root / "assets" / "sprites" / (name + ".svg"); }
 
-    // Every sprite the shipped tables name.
-    static std::vector<std::string> NamedSprites() {
-        std::vector<std::string> names = {"Icon_Gold", "Icon_Gem", "Gold", "Sushi_1", "Star"};
-        for (int id = 1; id <= 20; ++id) {
-            for (int star = 1; star <= 3; ++star) {
-                names.push_back("Fish_" + std::to_string(id) + "_lv_" + std::to_string(star));
-                names.push_back("Skull_" + std::to_string(id) + "_" + std::to_string(star));
-            }
-        }
-        for (int id = 1; id <= 12; ++id) {
-            for (int star = 1; star <= 3; ++star)
-                names.push_back("Weapon_" + std::to_string(id) + "_Level_" + std::to_string(star));
-        }
-        for (const std::string_view country : EnumNames<Country>::names)
-            names.push_back("Flag_" + std::string(country));
-        return names;
+    std::string Check() const {
+        std::ostringstream report;
+        EXPECT_FALSE(CheckData(Data(), m_Root / "assets", report)) << report.str();
+        const std::string message = report.str();
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << "one message: " << message;
+        return message;
     }
 };
 
-TEST_F(DataCheckTest, PassesWhenEveryTableParsesAndEverySpriteExists) {
-    MakeSprites(NamedSprites());
+TEST_F(DataCheckTest, PassesWhenEveryTableParsesAndEveryNameResolves) {
     std::ostringstream report;
     EXPECT_TRUE(CheckData(Data(), m_Root / "assets", report)) << report.str();
     EXPECT_NE(report.str().find("20 fish, 12 weapons"), std::string::npos) << report.str();
 }
 
 TEST_F(DataCheckTest, StopsAtTheFirstFault) {
-    std::vector<std::string> sprites = NamedSprites();
-    std::erase(sprites, "Weapon_7_Level_2");
-    MakeSprites(sprites);
-    std::ostringstream report;
-    EXPECT_FALSE(CheckData(Data(), m_Root / "assets", report));
-    EXPECT_NE(report.str().find("weapons.json:"), std::string::npos) << report.str();
-    EXPECT_NE(report.str().find("Weapon_7_Level_2.svg"), std::string::npos) << report.str();
-    const std::string message = report.str();
-    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << "one message";
+    fs::remove(Sprite("Weapon_7_Level_2"));
+    std::string message = Check();
+    EXPECT_NE(message.find("weapons.json:"), std::string::npos) << message;
+    EXPECT_NE(message.find("Weapon_7_Level_2.svg"), std::string::npos) << message;
 
-    MakeSprites(NamedSprites());
+    fs::copy(fs::path(FINBLADE_TEST_DATA_DIR) / "assets" / "sprites" / "Weapon_7_Level_2.svg",
+             Sprite("Weapon_7_Level_2"));
     Edit("fish.json", "[0, 100, 125,", "[0, 100, 126,");
-    report.str("");
-    EXPECT_FALSE(CheckData(Data(), m_Root / "assets", report));
-    EXPECT_NE(report.str().find("differs from"), std::string::npos) << report.str();
+    message = Check();
+    EXPECT_NE(message.find("differs from"), std::string::npos) << message;
+}
+
+TEST_F(DataCheckTest, SpritesAreParsedAsTheGameDrawsThem) {
+    const struct {
+        const char* sprite;
+        const char* content;
+        const char* fault;
+    } cases[] = {
+        {"Heart", "not a picture", "not an SVG with a size"},
+        {"Bg_Far", "<svg viewBox=\"0 0 100000 10\"></svg>", "times as wide as high"},
+        {"Star", "<svg viewBox=\"0 0 10 1000\"></svg>", "times as wide as high"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        std::ofstream(Sprite(c.sprite)) << c.content;
+        const std::string message = Check();
+        EXPECT_NE(message.find(Sprite(c.sprite).string()), std::string::npos) << message;
+        EXPECT_NE(message.find(c.fault), std::string::npos) << message;
+        TearDown();
+    }
+}
+
+TEST_F(DataCheckTest, NamesTheCodeAsksForMustResolve) {
+    fs::remove(Sprite("Indicator_Arrow"));
+    const std::string message = Check();
+    EXPECT_NE(message.find(Sprite("Indicator_Arrow").string() +
+                           ": sprite \"Indicator_Arrow\" is referred to by src/engine/ui/OffscreenIndicator.cpp:"),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find("but never defined"), std::string::npos) << message;
 }
 
 } // namespace

@@ -1,15 +1,27 @@
-#include "game/gamedata/DataCheck.h"
+#include "game/match/DataCheck.h"
 
 #include <functional>
+#include <set>
 #include <string>
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RequiredNames.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/DataError.h"
 #include "engine/platform/DataFile.h"
 #include "engine/platform/JsonDocument.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Sprites.h"
+#include "engine/ui/Image.h"
 #include "game/gamedata/CharacterInfor.h"
 #include "game/gamedata/GameDataTables.h"
+#include "game/gamedata/NumberText.h"
 #include "game/gamedata/SkinTables.h"
 #include "game/gamedata/TextTable.h"
+#include "game/match/MainScene.h"
+#include "game/util/SimplePool.h"
 
 namespace game {
 
@@ -17,22 +29,93 @@ namespace {
 
 using Fail = std::function<void(const std::string&)>;
 
+// Every sprite is parsed once, however often it is named.
 class SpriteCheck {
 public:
-    explicit SpriteCheck(std::filesystem::path spritesDir) : m_SpritesDir(std::move(spritesDir)) {}
-
     void Require(const std::string& name, const Fail& fail) {
-        const std::filesystem::path file = m_SpritesDir / (name + ".svg");
-        if (!std::filesystem::is_regular_file(file)) fail("sprite \"" + name + "\" has no file " + file.string());
         ++m_Count;
+        if (m_Good.contains(name)) return;
+        if (const auto fault = engine::Sprites::Fault(name))
+            fail("sprite \"" + name + "\" (" + engine::Sprites::PathOf(name).string() + "): " + *fault);
+        m_Good.insert(name);
+    }
+
+    // A sprite named by code or by a template: reported at its file, naming who asks for it.
+    void RequireFile(const std::string& name, const std::string& askedBy) {
+        ++m_Count;
+        if (m_Good.contains(name)) return;
+        if (const auto fault = engine::Sprites::Fault(name)) {
+            const std::string what = "sprite \"" + name + "\" is " + askedBy;
+            throw engine::DataError(engine::Sprites::PathOf(name).string(), 0, 0,
+                                    *fault == engine::Sprites::kNoFile ? what + " but never defined"
+                                                                       : what + ": " + *fault);
+        }
+        m_Good.insert(name);
     }
 
     int Count() const { return m_Count; }
 
 private:
-    std::filesystem::path m_SpritesDir;
+    std::set<std::string> m_Good;
     int m_Count = 0;
 };
+
+// A name the code asks for that nothing defines; reported as the missing thing, then who asks for it.
+[[noreturn]] void NeverDefined(const std::string& what, const std::string& missing, const std::string& where) {
+    throw engine::DataError(missing, 0, 0, what + " is referred to by " + where + " but never defined");
+}
+
+// Builds the game's world as the start does, in a headless engine of its own, then every template it
+// registers once, and resolves every sprite the built objects draw and every name the code asks for.
+// Returns the number of templates built.
+int CheckRequiredNames(const std::filesystem::path& dataDir, const GameDataTables& tables, SpriteCheck& sprites) {
+    engine::Engine engine(engine::EngineOptions{.headless = true});
+    SimplePool::Clear();
+    MainSceneConfig config;
+    config.dataDir = dataDir;
+    BuildMainScene(config);
+
+    const std::vector<std::string> templates = engine::Resources::Names();
+    for (const std::string& name : templates) {
+        engine::GameObject* object = engine::Instantiate(engine::Resources::Load(name));
+        const std::string askedBy = "drawn by template \"" + name + "\"";
+        std::vector<engine::SpriteRenderer*> renderers;
+        object->GetComponentsInChildren(renderers, true);
+        for (const engine::SpriteRenderer* renderer : renderers) sprites.RequireFile(renderer->sprite, askedBy);
+        std::vector<engine::Image*> images;
+        object->GetComponentsInChildren(images, true);
+        for (const engine::Image* image : images) {
+            if (!image->sprite.empty()) sprites.RequireFile(image->sprite, askedBy); // empty: a plain colour
+        }
+        engine::Destroy(object);
+    }
+    for (const MapConfig& map : tables.m_MapConfigs) {
+        if (!engine::Resources::Load(map.m_Map))
+            NeverDefined("template \"" + map.m_Map + "\"", (dataDir / "maps.json").string(),
+                         "map " + std::to_string(map.m_ID));
+    }
+    const LanguageConfig& english = tables.GetLanguageConfig("EN");
+    for (const engine::RequiredName& required : engine::RequiredNames::All()) {
+        switch (required.kind) {
+        case engine::NameKind::Sprite:
+            sprites.RequireFile(required.name, "referred to by " + required.where);
+            break;
+        case engine::NameKind::Template:
+            if (!engine::Resources::Load(required.name))
+                NeverDefined("template \"" + required.name + "\"", "templates", required.where);
+            break;
+        case engine::NameKind::Text: {
+            const std::string file = (tables.m_DataDir / "Texts" / "EN.json").string();
+            const auto id = ParseInt(required.name);
+            if (!id || !english.gameTexts.gameTextDic.contains(*id))
+                NeverDefined("text " + required.name, file, required.where);
+            break;
+        }
+        }
+    }
+    SimplePool::Clear();
+    return static_cast<int>(templates.size());
+}
 
 void CheckSkillIcons(const std::filesystem::path& file, SpriteCheck& sprites) {
     const TextTable table(engine::ReadDataFile(file), file.string());
@@ -116,6 +199,7 @@ void CheckEnoughBotNames(const std::filesystem::path& mapsFile, const std::vecto
 
 bool CheckData(const std::filesystem::path& dataDir, const std::filesystem::path& assetsDir, std::ostream& report) {
     try {
+        engine::Sprites::SetRoot(assetsDir);
         GameDataTables tables;
         tables.Load(dataDir);
         SkinTables skins;
@@ -127,21 +211,30 @@ bool CheckData(const std::filesystem::path& dataDir, const std::filesystem::path
         CheckLanguagesComplete(tables);
         CheckEnoughBotNames(dataDir / "maps.json", botNames);
 
-        SpriteCheck sprites(assetsDir / "sprites");
+        SpriteCheck sprites;
         CheckFishSprites(dataDir / "fish.json", skins, sprites);
         CheckWeaponSprites(dataDir / "weapons.json", skins, sprites);
         CheckSkillIcons(dataDir / "fish_skills.csv", sprites);
         CheckSkillIcons(dataDir / "weapon_skills.csv", sprites);
         CheckListedSprites(dataDir / "item_sprites.json", "m_ItemSprites", "sprite", sprites);
         CheckListedSprites(dataDir / "country_flags.json", "m_CountryFlagList", "m_CountryFlag", sprites);
+        const int templates = CheckRequiredNames(dataDir, tables, sprites);
 
         report << "Data check passed: " << skins.GetFishStaticDataCount() << " fish, "
                << skins.GetWeaponStaticDataCount() << " weapons, " << tables.m_MapConfigs.size() << " maps, "
                << tables.m_LanguageConfigs.size() << " language configurations, " << botNames.size() << " bot names, "
-               << sprites.Count() << " sprite references.\n";
+               << templates << " templates, " << sprites.Count() << " sprite references, "
+               << engine::RequiredNames::All().size() << " names asked for by code.\n";
         return true;
     } catch (const engine::DataError& error) {
         report << error.what() << "\n";
+        return false;
+    } catch (const std::exception& error) {
+        // A fault the checks above did not foresee is still a fault of the data, reported once.
+        report << dataDir.string() << ": the data check stopped: " << error.what() << "\n";
+        return false;
+    } catch (...) {
+        report << dataDir.string() << ": the data check stopped on an unknown fault\n";
         return false;
     }
 }

@@ -1,0 +1,49 @@
+#pragma once
+// Names the code asks for by string (sprites, templates, text keys), each registered where the code
+// writes it, so that the data check can resolve every one and report those referred to but never defined.
+
+#include <source_location>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class NameKind { Sprite, Template, Text };
+
+struct RequiredName {
+    NameKind kind;
+    std::string name;
+    std::string where; ///< the source file and line that names it
+};
+
+class RequiredNames {
+public:
+    static void Add(NameKind kind, std::string name, const std::source_location& where);
+    /// Every name registered so far, in registration order.
+    static const std::vector<RequiredName>& All();
+};
+
+/// A name constant that registers itself. Define it with static storage (namespace scope, or a static
+/// member defined in a .cpp), so it is registered before main runs:
+///     const engine::SpriteName kHeart{"Heart"};
+///     renderer.DrawSprite(kHeart, rect);
+template <NameKind K>
+class RegisteredName {
+public:
+    explicit RegisteredName(const char* name, const std::source_location& where = std::source_location::current())
+        : m_Name(name) {
+        RequiredNames::Add(K, m_Name, where);
+    }
+    operator const std::string&() const { return m_Name; }
+    const std::string& str() const { return m_Name; }
+
+private:
+    std::string m_Name;
+};
+
+using SpriteName = RegisteredName<NameKind::Sprite>;
+using TemplateName = RegisteredName<NameKind::Template>;
+/// A text key: the id of a text in data/Texts, written as its number ("301").
+using TextKey = RegisteredName<NameKind::Text>;
+
+} // namespace engine

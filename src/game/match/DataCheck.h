@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <iostream>
+
+namespace game {
+
+// Parses every table of `dataDir` as the game does at start-up and checks the tables against each
+// other; parses every sprite they name under `assetsDir`/sprites; builds the game's world and every
+// template it registers once, headless, and resolves every sprite those draw and every name the code
+// asks for (engine/core/RequiredNames.h). Stops at the first fault, which it writes to `report` as
+// "file:line:column: message", and returns false; on success it writes one summary line and returns true.
+// No fault escapes: an unforeseen one is reported the same way.
+bool CheckData(const std::filesystem::path& dataDir, const std::filesystem::path& assetsDir,
+               std::ostream& report = std::cerr);
+
+} // namespace game
