@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/SystemClock.h"
 #include "game/gamedata/GameDataTables.h"
+#include "game/profile/ProfileStore.h"
 #include "game/quests/DailyQuestManager.h"
 #include "game/util/EventBus.h"
 
@@ -27,7 +28,8 @@ void BM_QuestCount(benchmark::State& state) {
     for (game::QuestConfig& row : table.m_QuestConfigs.questConfigs) row.targetAmount = std::numeric_limits<int>::max();
     ScratchStore scratch;
     engine::SystemClock clock;
-    game::DailyQuestManager quests(scratch.Store(), clock, table);
+    const game::ProfileStore store(scratch.Store());
+    game::DailyQuestManager quests(store, clock, table);
     quests.Load();
     TimeEachWrite(state, [&](int) {
         quests.CollectDailyQuest(game::MissionTargetID::KILL_ENEMY, 1);

@@ -1,24 +1,19 @@
 #include "game/profile/MiniTimeRefill.h"
 
 #include <fmt/format.h>
-#include <spdlog/spdlog.h>
 
-#include "engine/platform/DateTimeText.h"
-#include "engine/platform/PreferenceStore.h"
+#include "game/profile/ProfileStore.h"
 
 namespace game {
 
-MiniTimeRefill::MiniTimeRefill(int refillTime, int defaultValue, std::string key, engine::PreferenceStore& store,
+MiniTimeRefill::MiniTimeRefill(int refillTime, int defaultValue, std::string key, const ProfileStore& store,
                                const engine::Clock& clock)
     : ta(refillTime), cv(defaultValue), ltc(clock.Now()), kt("LTA" + key), kv(std::move(key)), m_Store(&store),
       m_Clock(&clock) {}
 
 void MiniTimeRefill::Load() {
-    cv = m_Store->GetInt(kv, 1);
-    const std::string stored = m_Store->GetString(kt);
-    const auto time = engine::ParseDateTime(stored);
-    if (!time && !stored.empty()) spdlog::info("Unreadable refill time \"{}\" under {}: counting from now", stored, kt);
-    ltc = time.value_or(m_Clock->Now());
+    cv = m_Store->ReadInt(kv, 1);
+    ltc = m_Store->ReadDateTime(kt).value_or(m_Clock->Now());
     PreloadData();
 }
 
@@ -39,8 +34,8 @@ void MiniTimeRefill::PreloadData() {
 }
 
 void MiniTimeRefill::Save() {
-    m_Store->SetInt(kv, cv);
-    m_Store->SetString(kt, engine::FormatDateTime(ltc));
+    m_Store->WriteInt(kv, cv);
+    m_Store->WriteDateTime(kt, ltc);
 }
 
 void MiniTimeRefill::Consume(int amount) {

@@ -3,11 +3,9 @@
 
 #include "engine/platform/Clock.h"
 
-namespace engine {
-class PreferenceStore;
-}
-
 namespace game {
+
+class ProfileStore;
 
 /// A small timer of wall-clock time: one claim (`cv`) that refills one refill period (`ta` seconds)
 /// after it was taken, also while the game is closed. Its value is stored under `kv`, the time its
@@ -21,10 +19,11 @@ public:
     static constexpr int kMaxValue = 1;
 
     /// A timer with value `defaultValue` counting from now; the store and clock must outlive it.
-    MiniTimeRefill(int refillTime, int defaultValue, std::string key, engine::PreferenceStore& store,
+    MiniTimeRefill(int refillTime, int defaultValue, std::string key, const ProfileStore& store,
                    const engine::Clock& clock);
 
-    /// The stored value (default 1) and period start, then the catch-up on the time that passed.
+    /// The stored value (default 1) and period start (now when absent or unreadable), then the catch-up
+    /// on the time that passed.
     void Load();
     /// Adds one for every whole period that has passed while the value is below the maximum (each period
     /// counted from the end of the last, so a part-elapsed period keeps its time), and keeps `tta`, the
@@ -54,7 +53,7 @@ public:
     int maxValue = kMaxValue;
 
 private:
-    engine::PreferenceStore* m_Store;
+    const ProfileStore* m_Store;
     const engine::Clock* m_Clock;
 };
 

@@ -22,14 +22,13 @@ PlayerData::PlayerData(engine::PreferenceStore& preferences, const engine::Clock
     : m_Store(preferences), m_Clock(clock ? *clock : m_DeviceClock) {
     for (ResourceData* counter : {&m_Gold, &m_Gem, &m_CardFish, &m_CardWeapon, &m_BoxRare, &m_BoxEpic})
         counter->m_Store = &m_Store;
-    m_PreAds =
-        std::make_unique<PreAdsRefills>(preferences, m_Clock, [this](const ItemPackage& ip) { AddResource(ip); });
+    m_PreAds = std::make_unique<PreAdsRefills>(m_Store, m_Clock, [this](const ItemPackage& ip) { AddResource(ip); });
 }
 
 void PlayerData::InitService() {
     static const GameDataTables kNoTables;
     const GameData* data = GameData::Instance();
-    m_DailyQuestManager = std::make_unique<DailyQuestManager>(m_Store.Preferences(), m_Clock, data ? *data : kNoTables);
+    m_DailyQuestManager = std::make_unique<DailyQuestManager>(m_Store, m_Clock, data ? *data : kNoTables);
     m_DailyQuestManager->m_PayReward = [this](const ItemPackage& ip) {
         AddItem(ip);
         SaveDataToLocal();

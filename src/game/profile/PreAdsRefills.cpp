@@ -4,12 +4,12 @@ namespace game {
 
 namespace {
 RewardRefillAds Default(std::string_view key, ItemType kind, int amount, int max, int seconds,
-                        engine::PreferenceStore& store, const engine::Clock& clock) {
+                        const ProfileStore& store, const engine::Clock& clock) {
     return RewardRefillAds(std::string(key), max, seconds, ItemPackage{0, kind, Rarity::COMMON, amount}, store, clock);
 }
 } // namespace
 
-PreAdsRefills::PreAdsRefills(engine::PreferenceStore& store, const engine::Clock& clock,
+PreAdsRefills::PreAdsRefills(const ProfileStore& store, const engine::Clock& clock,
                              std::function<void(const ItemPackage&)> pay)
     : m_FreePreAdsGoldRefill(Default(key_preads_gold, ItemType::GOLD, 2500, 5, 3600, store, clock)),
       m_FreePreAdsGemRefill(Default(key_preads_gem, ItemType::GEM, 25, 3, 7200, store, clock)),

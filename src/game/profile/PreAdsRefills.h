@@ -22,8 +22,7 @@ public:
     static constexpr int kFreeBoxSeconds = 10800;
 
     /// The four refills as a new profile has them and the free-box timer, all full; `pay` grants a claim.
-    PreAdsRefills(engine::PreferenceStore& store, const engine::Clock& clock,
-                  std::function<void(const ItemPackage&)> pay);
+    PreAdsRefills(const ProfileStore& store, const engine::Clock& clock, std::function<void(const ItemPackage&)> pay);
 
     /// Each refill from its stored record, or as a new profile has it (stored by the next SavePreAds);
     /// then the free-box timer. Time spent closed counts.
@@ -55,7 +54,7 @@ public:
     MiniTimeRefill m_FreeAdsBoxRefill;
 
 private:
-    engine::PreferenceStore& m_Store;
+    const ProfileStore& m_Store;
     const engine::Clock& m_Clock;
     std::function<void(const ItemPackage&)> m_Pay;
 };

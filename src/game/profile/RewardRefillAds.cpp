@@ -1,49 +1,63 @@
 #include "game/profile/RewardRefillAds.h"
 
-#include <nlohmann/json.hpp>
-#include <spdlog/spdlog.h>
-
 #include "engine/platform/DateTimeText.h"
-#include "engine/platform/Json.h"
-#include "engine/platform/PreferenceStore.h"
+#include "game/profile/ProfileStore.h"
+#include "game/profile/StoredJson.h"
 
 namespace game {
 
 namespace {
-const char* const kTimerKeyPrefix = "refill_ads_";
 
-int Int(const nlohmann::json& json, const char* name) {
-    const nlohmann::json& value = json.at(name);
-    if (!value.is_number_integer()) throw std::invalid_argument(std::string(name) + " is not an integer");
-    return value.get<int>();
+constexpr const char* kTimerKeyPrefix = "refill_ads_";
+
+/// The stored form of a refill: {"reward", "max", "current", "key", "time": {"ta", "cv", "ltc", "tta", "kt", "kv"}}.
+struct RefillRecord {
+    ItemPackage reward;
+    int max = 0, current = 0;
+    std::string key;
+    int ta = 0, cv = 0, tta = 0;
+    std::string ltc, kt, kv;
+};
+
+void to_json(nlohmann::json& json, const RefillRecord& r) {
+    json = {{"reward", r.reward},
+            {"max", r.max},
+            {"current", r.current},
+            {"key", r.key},
+            {"time", {{"ta", r.ta}, {"cv", r.cv}, {"ltc", r.ltc}, {"tta", r.tta}, {"kt", r.kt}, {"kv", r.kv}}}};
 }
+
+void from_json(const nlohmann::json& json, RefillRecord& r) {
+    const nlohmann::json& time = json.at("time");
+    r = {json.at("reward").get<ItemPackage>(),
+         IntMember(json, "max"),
+         IntMember(json, "current"),
+         StringMember(json, "key"),
+         IntMember(time, "ta"),
+         IntMember(time, "cv"),
+         IntMember(time, "tta"),
+         StringMember(time, "ltc"),
+         StringMember(time, "kt"),
+         StringMember(time, "kv")};
+}
+
 } // namespace
 
 RewardRefillAds::RewardRefillAds(std::string key_, int max_, int refillTime, const ItemPackage& reward_,
-                                 engine::PreferenceStore& store, const engine::Clock& clock)
+                                 const ProfileStore& store, const engine::Clock& clock)
     : reward(reward_), max(max_), key(std::move(key_)), time(refillTime, 1, kTimerKeyPrefix + key, store, clock),
       m_Store(&store) {}
 
-std::optional<RewardRefillAds> RewardRefillAds::Load(const std::string& key, engine::PreferenceStore& store,
+std::optional<RewardRefillAds> RewardRefillAds::Load(const std::string& key, const ProfileStore& store,
                                                      const engine::Clock& clock) {
-    const std::string text = store.GetString(key);
-    if (text.empty()) return std::nullopt;
-    try {
-        const nlohmann::json json = engine::ParseJson(text, key);
-        const nlohmann::json& item = json.at("reward");
-        const nlohmann::json& timer = json.at("time");
-        const ItemPackage reward{Int(item, "id"), static_cast<ItemType>(Int(item, "it")),
-                                 static_cast<Rarity>(Int(item, "ra")), Int(item, "am")};
-        RewardRefillAds refill(key, Int(json, "max"), Int(timer, "ta"), reward, store, clock);
-        refill.current = Int(json, "current");
-        refill.time.kv = timer.at("kv").get<std::string>();
-        refill.time.kt = timer.at("kt").get<std::string>();
-        refill.time.Load();
-        return refill;
-    } catch (const std::exception& error) {
-        spdlog::warn("Refill record under {} unreadable ({}): it starts anew", key, error.what());
-        return std::nullopt;
-    }
+    const std::optional<RefillRecord> record = store.ReadRecord<RefillRecord>(key);
+    if (!record) return std::nullopt;
+    RewardRefillAds refill(key, record->max, record->ta, record->reward, store, clock);
+    refill.current = record->current;
+    refill.time.kv = record->kv;
+    refill.time.kt = record->kt;
+    refill.time.Load(); // the value and period start come from the timer's own keys
+    return refill;
 }
 
 void RewardRefillAds::ClaimReward(const std::function<void(const ItemPackage&)>& pay) {
@@ -58,15 +72,8 @@ void RewardRefillAds::RefillReward() {
 }
 
 void RewardRefillAds::Save() const {
-    nlohmann::ordered_json json;
-    json["reward"] = {
-        {"id", reward.id}, {"it", static_cast<int>(reward.it)}, {"ra", static_cast<int>(reward.ra)}, {"am", reward.am}};
-    json["max"] = max;
-    json["current"] = current;
-    json["key"] = key;
-    json["time"] = {{"ta", time.ta},   {"cv", time.cv}, {"ltc", engine::FormatDateTime(time.ltc)},
-                    {"tta", time.tta}, {"kt", time.kt}, {"kv", time.kv}};
-    m_Store->SetString(key, json.dump());
+    m_Store->WriteRecord(key, RefillRecord{reward, max, current, key, time.ta, time.cv, time.tta,
+                                           engine::FormatDateTime(time.ltc), time.kt, time.kv});
 }
 
 } // namespace game

@@ -13,12 +13,12 @@ namespace game {
 /// timer's own keys ("refill_ads_" + key and "LTA" before that).
 class RewardRefillAds {
 public:
-    RewardRefillAds(std::string key, int max, int refillTime, const ItemPackage& reward, engine::PreferenceStore& store,
+    RewardRefillAds(std::string key, int max, int refillTime, const ItemPackage& reward, const ProfileStore& store,
                     const engine::Clock& clock);
 
     /// The record stored under `key`, its timer loaded from the timer's keys; nullopt when nothing (or
     /// nothing readable) is stored there.
-    static std::optional<RewardRefillAds> Load(const std::string& key, engine::PreferenceStore& store,
+    static std::optional<RewardRefillAds> Load(const std::string& key, const ProfileStore& store,
                                                const engine::Clock& clock);
 
     /// The per-frame advance of its timer.
@@ -40,7 +40,7 @@ public:
     MiniTimeRefill time;
 
 private:
-    engine::PreferenceStore* m_Store;
+    const ProfileStore* m_Store;
 };
 
 } // namespace game

@@ -4,14 +4,13 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/platform/DateTimeText.h"
-#include "engine/platform/PreferenceStore.h"
+#include "game/profile/Keys.h"
+#include "game/profile/ProfileStore.h"
 #include "game/util/EventBus.h"
 
 namespace game {
 
-DailyQuestManager::DailyQuestManager(engine::PreferenceStore& store, const engine::Clock& clock,
-                                     const GameDataTables& table)
+DailyQuestManager::DailyQuestManager(const ProfileStore& store, const engine::Clock& clock, const GameDataTables& table)
     : m_Store(store), m_Clock(clock), m_Table(table) {}
 
 void DailyQuestManager::Load() {
@@ -35,16 +34,21 @@ void DailyQuestManager::LoadDailyQuest() {
     spdlog::info("LoadDailyQuest");
     ClearList();
     const std::string stored = GetDailyQuestData();
+    int unreadable = 0;
     std::size_t start = 0;
     while (!stored.empty() && start <= stored.size()) {
         const std::size_t bar = std::min(stored.find('|', start), stored.size());
         const std::string piece = stored.substr(start, bar - start);
         start = bar + 1;
         std::unique_ptr<DailyQuest> record = DailyQuest::FromJsonString(piece);
-        const QuestConfig* row = record ? GetQuestConfig(record->tgID) : nullptr;
+        if (!record) {
+            ++unreadable;
+            continue;
+        }
+        const QuestConfig* row = GetQuestConfig(record->tgID);
         if (!row) {
-            spdlog::warn("Daily quest record dropped ({}): {}", record ? "no quest of its target" : "unreadable",
-                         piece);
+            spdlog::warn("Daily quest of target {} dropped: the quest table has no row for it",
+                         static_cast<int>(record->tgID));
             continue;
         }
         std::unique_ptr<DailyQuest> quest = DailyQuest::ReloadQuest(std::move(record));
@@ -53,6 +57,9 @@ void DailyQuestManager::LoadDailyQuest() {
         quest->SetReward(ItemPackage{0, row->reward.it, Rarity::COMMON, row->reward.am});
         Append(std::move(quest));
     }
+    // The whole old text is kept aside; the good records are stored again below.
+    if (unreadable > 0)
+        m_Store.KeepDamaged(Keys::key_daily_quest, stored, std::to_string(unreadable) + " unreadable quest record(s)");
     // The list keeps the time it was made; a clock set back before it restarts the day from now, so the
     // list neither renews early nor waits for the clock to catch up.
     if (m_AcceptTime > m_Clock.Now())
@@ -94,14 +101,10 @@ void DailyQuestManager::CollectDailyQuest(MissionTargetID target, int amount) {
     SaveDailyQuest();
 }
 
-std::string DailyQuestManager::GetDailyQuestData() const { return m_Store.GetString(key_daily_quest); }
+std::string DailyQuestManager::GetDailyQuestData() const { return m_Store.ReadText(Keys::key_daily_quest); }
 
 engine::DateTime DailyQuestManager::GetDailyQuestAcceptTime() const {
-    const std::string text = m_Store.GetString(key_daily_quest_accept_time);
-    if (text.empty()) return engine::kEarliestDateTime;
-    const auto time = engine::ParseDateTime(text);
-    if (!time) spdlog::info("Unreadable daily quest accept time \"{}\": a new list is due", text);
-    return time.value_or(engine::kEarliestDateTime);
+    return m_Store.ReadDateTime(Keys::key_daily_quest_accept_time).value_or(engine::kEarliestDateTime);
 }
 
 void DailyQuestManager::SaveDailyQuest() {
@@ -111,7 +114,7 @@ void DailyQuestManager::SaveDailyQuest() {
         text += quest->ToJsonString();
     }
     if (m_Stored && text == m_StoredText) return;
-    if (m_Store.SetString(key_daily_quest, text)) {
+    if (m_Store.WriteText(Keys::key_daily_quest, text)) {
         m_StoredText = std::move(text);
         m_Stored = true;
     }
@@ -120,7 +123,7 @@ void DailyQuestManager::SaveDailyQuest() {
 void DailyQuestManager::AcceptDailyQuest() {
     SaveDailyQuest();
     m_AcceptTime = m_Clock.Now();
-    m_Store.SetString(key_daily_quest_accept_time, engine::FormatDateTime(m_AcceptTime));
+    m_Store.WriteDateTime(Keys::key_daily_quest_accept_time, m_AcceptTime);
 }
 
 void DailyQuestManager::ClearList() {

@@ -9,11 +9,9 @@
 #include "game/quests/DailyQuest.h"
 #include "game/quests/Subject.h"
 
-namespace engine {
-class PreferenceStore;
-}
-
 namespace game {
+
+class ProfileStore;
 
 /// The day's quest list: one quest per row of the quest table, renewed once 24 hours have passed since
 /// the list was made. Every quest of the list is also one of the manager's observers, in the same order.
@@ -25,10 +23,7 @@ class DailyQuestManager : public Subject {
 public:
     using QuestList = std::vector<std::unique_ptr<DailyQuest>>;
 
-    static constexpr const char* key_daily_quest = "key_d_q";
-    static constexpr const char* key_daily_quest_accept_time = "key_d_q_t";
-
-    DailyQuestManager(engine::PreferenceStore& store, const engine::Clock& clock, const GameDataTables& table);
+    DailyQuestManager(const ProfileStore& store, const engine::Clock& clock, const GameDataTables& table);
     DailyQuestManager(const DailyQuestManager&) = delete;
     DailyQuestManager& operator=(const DailyQuestManager&) = delete;
 
@@ -60,7 +55,7 @@ public:
 
     /// The stored list text; empty when absent.
     std::string GetDailyQuestData() const;
-    /// The stored accept time; the earliest date when absent, empty or unreadable (a day has passed).
+    /// The stored accept time; the earliest date when absent, empty or damaged (a day has passed).
     engine::DateTime GetDailyQuestAcceptTime() const;
     /// Stores the list under "key_d_q" (skipped when the text is what is stored already).
     void SaveDailyQuest();
@@ -74,7 +69,7 @@ private:
     void ClearList();
     void Append(std::unique_ptr<DailyQuest> quest);
 
-    engine::PreferenceStore& m_Store;
+    const ProfileStore& m_Store;
     const engine::Clock& m_Clock;
     const GameDataTables& m_Table;
     QuestList m_CurrentDailyQuests;

@@ -8,6 +8,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/TempDir.h"
 #include "game/profile/MiniTimeRefill.h"
+#include "game/profile/ProfileStore.h"
 
 namespace game {
 namespace {
@@ -23,7 +24,7 @@ class MiniTimeRefillTest : public ::testing::Test {
 protected:
     /// The timer as a new run builds and loads it.
     MiniTimeRefill Open(int period, const std::string& key) {
-        MiniTimeRefill timer(period, 1, key, store, clock);
+        MiniTimeRefill timer(period, 1, key, profileStore, clock);
         timer.Load();
         return timer;
     }
@@ -33,6 +34,7 @@ protected:
 
     engine::test::TempDir dir;
     engine::PreferenceStore store{dir.Path() / "prefs.sqlite"};
+    ProfileStore profileStore{store};
     engine::FakeClock clock{At(12)};
 };
 

@@ -11,6 +11,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/TempDir.h"
 #include "game/profile/PreAdsRefills.h"
+#include "game/profile/ProfileStore.h"
 
 namespace game {
 namespace {
@@ -27,14 +28,15 @@ protected:
     PreAdsRefillsTest() { Restart(); }
 
     PreAdsRefills& Restart() {
-        refills =
-            std::make_unique<PreAdsRefills>(store, clock, [this](const ItemPackage& item) { paid.push_back(item); });
+        refills = std::make_unique<PreAdsRefills>(profileStore, clock,
+                                                  [this](const ItemPackage& item) { paid.push_back(item); });
         refills->LoadPreAds();
         return *refills;
     }
 
     engine::test::TempDir dir;
     engine::PreferenceStore store{dir.Path() / "prefs.sqlite"};
+    ProfileStore profileStore{store};
     engine::FakeClock clock{At(12)};
     std::vector<ItemPackage> paid;
     std::unique_ptr<PreAdsRefills> refills;

@@ -11,6 +11,7 @@
 #include "engine/platform/LogCapture.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/TempDir.h"
+#include "game/profile/ProfileStore.h"
 #include "game/quests/DailyQuestManager.h"
 #include "game/quests/QuestKinds.h"
 #include "game/util/EventBus.h"
@@ -36,7 +37,7 @@ protected:
 
     /// A new run: a fresh manager loads what the last one stored.
     DailyQuestManager& Restart() {
-        manager = std::make_unique<DailyQuestManager>(store, clock, table);
+        manager = std::make_unique<DailyQuestManager>(profileStore, clock, table);
         manager->m_PayReward = [this](const ItemPackage& item) { paid.push_back(item); };
         manager->Load();
         return *manager;
@@ -53,6 +54,7 @@ protected:
     EventManager& bus = scenes.CreateGameObject("bus").AddComponent<EventManager>();
     engine::test::TempDir dir;
     engine::PreferenceStore store{dir.Path() / "prefs.sqlite"};
+    ProfileStore profileStore{store};
     engine::FakeClock clock{kStart};
     GameDataTables table;
     std::unique_ptr<DailyQuestManager> manager;
@@ -138,10 +140,12 @@ TEST_F(DailyQuestManagerTest, RestoringTakesTargetsAndRewardsFromTheTable) {
 }
 
 TEST_F(DailyQuestManagerTest, RecordsThatCannotBeRestoredAreDroppedWithAWarningEach) {
-    store.SetString("key_d_q", R"({"tgID":8,"iclm":0,"clds":"1"}|nonsense|{"tgID":2,"iclm":0,"clds":"3"})");
+    const std::string damaged = R"({"tgID":8,"iclm":0,"clds":"1"}|nonsense|{"tgID":2,"iclm":0,"clds":"3"})";
+    store.SetString("key_d_q", damaged);
     engine::test::LogCapture log;
     Restart();
-    EXPECT_EQ(log.Messages(spdlog::level::warn).size(), 2u);
+    EXPECT_EQ(log.Messages(spdlog::level::warn).size(), 2u) << "one for the table's missing row, one for the damage";
+    EXPECT_EQ(store.GetString("key_d_q.damaged"), damaged) << "the unreadable text is kept aside";
     ASSERT_EQ(manager->GetDailyQuests().size(), 1u);
     EXPECT_EQ(QuestOf(MissionTargetID::COLLECT_STAR).GetCollected(), 3);
     EXPECT_EQ(Stored(), R"({"tgID":2,"iclm":0,"clds":"3"})") << "the list is stored without them";
