@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -11,6 +12,7 @@
 #include <sstream>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FrameTimes.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/ScriptedInput.h"
@@ -43,6 +45,7 @@ struct Options {
     bool checkData = false;
     bool autoplay = false;
     int matches = 0;
+    std::string windowSize;
 };
 
 bool HasGameData(const fs::path& root) {
@@ -62,6 +65,15 @@ std::optional<fs::path> FindDataRoot(const std::string& given, const char* argv0
     }
     if (HasGameData(FINBLADE_SOURCE_DIR)) return fs::path(FINBLADE_SOURCE_DIR);
     return std::nullopt;
+}
+
+// "1280x720" as a window size; nothing for anything else (each side 320 to 8192 pixels).
+std::optional<glm::ivec2> ParseWindowSize(const std::string& text) {
+    int w = 0, h = 0;
+    char x = 0, rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x') return std::nullopt;
+    if (w < 320 || h < 320 || w > 8192 || h > 8192) return std::nullopt;
+    return glm::ivec2(w, h);
 }
 
 double WallSeconds() {
@@ -89,6 +101,10 @@ int main(int argc, char** argv) {
     app.add_flag("--check-data", o.checkData, "Check every table and sprite, then exit (non-zero on a fault)");
     app.add_flag("--autoplay", o.autoplay, "The player's fish plays by itself");
     app.add_option("--matches", o.matches, "Stop after this many matches")->check(CLI::NonNegativeNumber);
+    app.add_option("--window-size", o.windowSize, "Size of the window (or the headless picture), as WxH")
+        ->check([](const std::string& text) {
+            return ParseWindowSize(text) ? std::string() : "expected WxH, each side 320 to 8192 pixels";
+        });
     CLI11_PARSE(app, argc, argv);
 
     engine::InitLog();
@@ -124,6 +140,7 @@ int main(int argc, char** argv) {
         engineOptions.headless = o.headless;
         engineOptions.fixedDt = o.fixedDt;
         engineOptions.offscreenRenderer = o.headless && !o.screenshot.empty();
+        if (!o.windowSize.empty()) engineOptions.windowSize = *ParseWindowSize(o.windowSize);
         engine::Engine engine(engineOptions);
         if (script) engine.SetScript(std::move(script));
 
@@ -142,8 +159,10 @@ int main(int argc, char** argv) {
 
         const double wallStart = WallSeconds();
         auto& runner = game::Singleton<game::MatchRunner>::Instance();
+        engine::FrameTimes frameTimes;
         for (;;) {
             engine.Frame();
+            if (engine.LastWorkSeconds() > 0) frameTimes.Add(engine.LastWorkSeconds());
             if (engine.QuitRequested() || runner.IsDone()) break;
             const double elapsed = o.headless ? engine::Time::time : WallSeconds() - wallStart;
             if (o.seconds > 0 && elapsed >= o.seconds) break;
@@ -157,7 +176,11 @@ int main(int argc, char** argv) {
                                      {"game_seconds", engine::Time::time},
                                      {"wall_seconds", wallSeconds},
                                      {"matches", runner.matches()},
-                                     {"quests_completed", runner.questsCompleted()}};
+                                     {"quests_completed", runner.questsCompleted()},
+                                     {"frame_ms",
+                                      {{"mean", frameTimes.MeanMs()},
+                                       {"p99", frameTimes.PercentileMs(0.99)},
+                                       {"drawn", engine.window() != nullptr}}}};
             std::ofstream out(o.report);
             out << report.dump(2) << "\n";
             if (!out) {

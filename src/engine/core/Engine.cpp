@@ -108,11 +108,13 @@ void Engine::Tick(double dt, double wallDt) {
 
 void Engine::Frame() {
     const double start = WallSeconds();
+    m_LastWorkSeconds = 0;
     m_Input->BeginFrame();
     PollEvents();
     if (m_Options.headless) {
         Tick(m_Options.fixedDt, start - m_LastFrameStart);
         m_LastFrameStart = start;
+        m_LastWorkSeconds = WallSeconds() - start;
         return;
     }
     if (Input::PausedThisFrame()) m_Audio->Pause();
@@ -125,8 +127,9 @@ void Engine::Frame() {
     }
     Tick(start - m_LastFrameStart, start - m_LastFrameStart);
     m_LastFrameStart = start;
+    m_LastWorkSeconds = WallSeconds() - start;
     if (m_Renderer && m_Renderer->PresentWasInstant()) {
-        const double spent = WallSeconds() - start;
+        const double spent = m_LastWorkSeconds;
         if (spent < kTargetFrameSeconds)
             std::this_thread::sleep_for(std::chrono::duration<double>(kTargetFrameSeconds - spent));
     }

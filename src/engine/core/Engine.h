@@ -53,6 +53,9 @@ public:
     /// One frame as the mode wants it: headless, the fixed step at once; in a window, real time, paced to
     /// 60 Hz when vsync does not pace, and nothing advances while the app is in the background.
     void Frame();
+    /// Wall seconds the last frame's work took, from its input to its flush, drawing and presenting
+    /// included but not the wait that paces frames (0 for a frame skipped in the background).
+    double LastWorkSeconds() const { return m_LastWorkSeconds; }
     /// The window was closed or the script asked to quit.
     bool QuitRequested() const;
     /// Draws the current world once (also headless, off-screen) and writes it as a PNG.
@@ -71,6 +74,7 @@ private:
     std::unique_ptr<Renderer> m_Renderer;
     std::unique_ptr<ScriptedInput> m_Script;
     double m_LastFrameStart = 0;
+    double m_LastWorkSeconds = 0;
     Engine* m_Previous;
 };
 

@@ -1,0 +1,121 @@
+// The screens: what the in-match HUD costs a frame (the same busy match drawn with and without it; the
+// difference is the HUD's update and drawing), and how long each screen takes to open the first time
+// and again (opened, laid out and drawn once). Run under Xvfb (DISPLAY set) to draw through the window's
+// renderer as the game does; without a display the off-screen software renderer draws.
+#include <benchmark/benchmark.h>
+
+#include <spdlog/spdlog.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Random.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprites.h"
+#include "game/characters/Character.h"
+#include "game/match/GameManager.h"
+#include "game/match/MainScene.h"
+#include "game/match/MatchData.h"
+#include "game/screens/UICIngame.h"
+#include "game/screens/UI_Game.h"
+#include "game/util/SimplePool.h"
+#include "game/util/Singleton.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Millis(Clock::time_point since) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
+}
+
+/// A running match at 1280 × 720 whose player cannot lose and whose clock never runs out.
+class Match {
+public:
+    Match() {
+        spdlog::set_level(spdlog::level::err);
+        engine::Random::Default().Seed(5);
+        game::SimplePool::Clear();
+        engine::Sprites::SetRoot(FINBLADE_BENCH_DATA_DIR "/assets");
+        const bool window = std::getenv("DISPLAY") != nullptr;
+        m_Engine =
+            std::make_unique<engine::Engine>(engine::EngineOptions{.headless = !window, .offscreenRenderer = !window});
+        game::BuildMainScene({.dataDir = FINBLADE_BENCH_DATA_DIR "/data", .autoplay = true});
+        for (int i = 0; i < 120; ++i) Frame();
+    }
+    ~Match() {
+        m_Engine.reset();
+        game::SimplePool::Clear();
+    }
+    void Frame() {
+        auto& gm = game::Singleton<game::GameManager>::Instance();
+        gm.m_TimePlay = 80.0f;
+        gm.m_TimeSpawnBoss = 0.0f;
+        if (game::Character* player = game::Singleton<game::MatchData>::Instance().m_PlayerCharacter.Get())
+            player->isGodMode = true;
+        engine::Renderer* renderer = m_Engine->renderer();
+        m_Engine->Tick(1.0f / 60.0f, 1.0 / 60.0);
+        if (renderer && renderer->IsOffscreen()) renderer->Render(m_Engine->scenes());
+    }
+    engine::Engine& engine() { return *m_Engine; }
+
+private:
+    std::unique_ptr<engine::Engine> m_Engine;
+};
+
+void BM_MatchFrame(benchmark::State& state) {
+    Match match;
+    game::UICIngame* hud = game::UICIngame::Find();
+    if (!hud) {
+        state.SkipWithError("the match has no HUD");
+        return;
+    }
+    const bool withHud = state.range(0) != 0;
+    hud->gameObject().SetActive(withHud);
+    for (auto _ : state) match.Frame();
+    state.counters["hud"] = withHud;
+}
+BENCHMARK(BM_MatchFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_OpenScreens(benchmark::State& state) {
+    Match match;
+    auto& ui = game::Singleton<game::UI_Game>::Instance();
+    engine::Renderer* renderer = match.engine().renderer();
+    double worstFirst = 0, worstAgain = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < game::kUIIDCount; ++i) {
+            const auto id = static_cast<game::UIID>(i);
+            if (id == game::UIID::UICIngame) continue; // open already
+            const auto first = Clock::now();
+            ui.OpenUI(id);
+            renderer->Render(match.engine().scenes());
+            worstFirst = std::max(worstFirst, Millis(first));
+            ui.CloseUI(id);
+            const auto again = Clock::now();
+            ui.OpenUI(id);
+            renderer->Render(match.engine().scenes());
+            worstAgain = std::max(worstAgain, Millis(again));
+            ui.CloseUI(id);
+        }
+        // The HUD itself, made afresh: the first time costs what a new screen costs.
+        auto* hud = game::UICIngame::Find();
+        engine::Destroy(&hud->gameObject());
+        match.engine().scenes().Flush();
+        const auto first = Clock::now();
+        ui.OpenUI(game::UIID::UICIngame);
+        renderer->Render(match.engine().scenes());
+        worstFirst = std::max(worstFirst, Millis(first));
+    }
+    state.counters["worst_first_ms"] = worstFirst;
+    state.counters["worst_again_ms"] = worstAgain;
+}
+BENCHMARK(BM_OpenScreens)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
