@@ -17,6 +17,7 @@
 #include "engine/platform/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprites.h"
+#include "engine/ui/Canvas.h"
 #include "game/characters/Character.h"
 #include "game/match/GameManager.h"
 #include "game/match/MainScene.h"
@@ -86,30 +87,32 @@ void BM_OpenScreens(benchmark::State& state) {
     Match match;
     auto& ui = game::Singleton<game::UI_Game>::Instance();
     engine::Renderer* renderer = match.engine().renderer();
+    auto* canvas = ui.CanvasParentTF->gameObject().GetComponent<engine::Canvas>();
+    // Opening is making (the first time), setting up, opening, laying out and drawing the screens once;
+    // the frame's present is not part of it.
+    const auto open = [&](game::UIID id) {
+        const auto start = Clock::now();
+        ui.OpenUI(id);
+        canvas->DrawTree(*renderer);
+        return Millis(start);
+    };
     double worstFirst = 0, worstAgain = 0;
     for (auto _ : state) {
         for (int i = 0; i < game::kUIIDCount; ++i) {
             const auto id = static_cast<game::UIID>(i);
             if (id == game::UIID::UICIngame) continue; // open already
-            const auto first = Clock::now();
-            ui.OpenUI(id);
-            renderer->Render(match.engine().scenes());
-            worstFirst = std::max(worstFirst, Millis(first));
+            worstFirst = std::max(worstFirst, open(id));
             ui.CloseUI(id);
-            const auto again = Clock::now();
-            ui.OpenUI(id);
-            renderer->Render(match.engine().scenes());
-            worstAgain = std::max(worstAgain, Millis(again));
+            worstAgain = std::max(worstAgain, open(id));
             ui.CloseUI(id);
         }
         // The HUD itself, made afresh: the first time costs what a new screen costs.
         auto* hud = game::UICIngame::Find();
         engine::Destroy(&hud->gameObject());
         match.engine().scenes().Flush();
-        const auto first = Clock::now();
-        ui.OpenUI(game::UIID::UICIngame);
-        renderer->Render(match.engine().scenes());
-        worstFirst = std::max(worstFirst, Millis(first));
+        worstFirst = std::max(worstFirst, open(game::UIID::UICIngame));
+        ui.CloseUI(game::UIID::UICIngame);
+        worstAgain = std::max(worstAgain, open(game::UIID::UICIngame));
     }
     state.counters["worst_first_ms"] = worstFirst;
     state.counters["worst_again_ms"] = worstAgain;

@@ -267,13 +267,19 @@ void Renderer::DrawSliced(const std::string& name, const ScreenRect& rect, float
     const float bu = border / aspect;
     const std::array<float, 4> us{0.0f, bu, 1.0f - bu, 1.0f};
     const std::array<float, 4> vs{0.0f, border, 1.0f - border, 1.0f};
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) {
-            const float w = xs[i + 1] - xs[i], h = ys[j + 1] - ys[j];
-            if (w <= 0.0f || h <= 0.0f) continue;
-            DrawQuad(texture.texture, {xs[i], ys[j]}, {w, 0.0f}, {0.0f, h},
-                     {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}, {0.0f, 0.0f}, tint);
+    // One grid of 4 × 4 corners, nine quads, one call.
+    const SDL_Color c = ToColor(tint);
+    std::array<SDL_Vertex, 16> vertices{};
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i) vertices[j * 4 + i] = {{xs[i], ys[j]}, c, {us[i], vs[j]}};
+    std::array<int, 54> indices{};
+    int n = 0;
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            const int a = j * 4 + i, b = a + 1, d = a + 4, e = d + 1;
+            for (int k : {a, b, e, a, e, d}) indices[n++] = k;
         }
+    SDL_RenderGeometry(m_Renderer, texture.texture, vertices.data(), 16, indices.data(), n);
 }
 
 void Renderer::DrawRadial(const std::string& name, const ScreenRect& rect, float fill, const glm::vec4& color) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include <SDL2/SDL_image.h>
 #include <set>
 
@@ -245,6 +248,48 @@ TEST_F(RendererTest, DrawSpriteShowsPartsTurnsAndClips) {
     renderer->AddOverlayPass([](Renderer& r) { r.FillRect({0, 0, 200, 100}, {1, 1, 1, 1}); });
     renderer->Render(world);
     EXPECT_EQ(Rgb(Pixel(150, 50)), "255,255,255");
+}
+
+TEST_F(RendererTest, SlicedKeepsItsBorderAndRadialSweepsClockwiseFromTwelve) {
+    sprites.Write("framed", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\">"
+                            "<rect width=\"100\" height=\"100\" fill=\"#ff0000\"/>"
+                            "<rect x=\"25\" y=\"25\" width=\"50\" height=\"50\" fill=\"#0000ff\"/></svg>");
+    sprites.Solid("white", "#ffffff");
+    struct Case {
+        const char* what;
+        std::function<void(Renderer&)> draw;
+        std::vector<std::pair<glm::ivec2, const char*>> pixels;
+    };
+    const Case cases[] = {
+        {"sliced: a 10-pixel border all round, the middle stretched",
+         [](Renderer& r) {
+             r.DrawSliced("framed", {0, 20, 200, 60}, 0.25f, 10.0f, glm::vec4(1));
+         },
+         {{{4, 50}, kRed},
+          {{196, 50}, kRed},
+          {{100, 24}, kRed},
+          {{100, 76}, kRed},
+          {{100, 50}, kBlue},
+          {{15, 35}, kBlue},
+          {{100, 90}, kBlack}}},
+        {"radial, a quarter: the top-right quadrant",
+         [](Renderer& r) {
+             r.DrawRadial("white", {50, 0, 100, 100}, 0.25f, glm::vec4(1));
+         },
+         {{{130, 20}, "255,255,255"}, {{130, 80}, kBlack}, {{70, 20}, kBlack}}},
+        {"radial, three quarters: all but the top-left",
+         [](Renderer& r) {
+             r.DrawRadial("white", {50, 0, 100, 100}, 0.75f, glm::vec4(1));
+         },
+         {{{70, 80}, "255,255,255"}, {{130, 80}, "255,255,255"}, {{70, 20}, kBlack}}},
+    };
+    for (const Case& c : cases) {
+        const int id = renderer->AddOverlayPass(c.draw);
+        renderer->Render(world);
+        renderer->RemoveOverlayPass(id);
+        for (const auto& [at, colour] : c.pixels)
+            EXPECT_EQ(Rgb(Pixel(at.x, at.y)), colour) << c.what << " at " << at.x << "," << at.y;
+    }
 }
 
 TEST_F(RendererTest, DrawTextAlignsOnTheGivenPoint) {
