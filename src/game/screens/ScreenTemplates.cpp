@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RequiredNames.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -26,9 +27,11 @@ void BuildBlockRaycast(engine::GameObject& root) {
     root.AddComponent<engine::Image>("", glm::vec4(0.0f));
 }
 
+const engine::SpriteName kCoinSprite{"Icon_Gold"};
+
 void BuildCoin(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>().sizeDelta = {64.0f, 64.0f};
-    root.AddComponent<engine::Image>("Icon_Gold").raycastTarget = false;
+    root.AddComponent<engine::Image>(kCoinSprite).raycastTarget = false;
 }
 } // namespace
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RequiredNames.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
@@ -38,6 +39,19 @@ using engine::Image;
 using engine::RectTransform;
 using engine::TextAlign;
 
+const engine::SpriteName kPauseSprite{kPauseSprite};
+const engine::SpriteName kHeartSprite{"Heart"};
+const engine::SpriteName kKillSprite{"Skull_1_1"};
+const engine::SpriteName kGoldSprite{"Icon_Gold"};
+const engine::SpriteName kBountyItemSprite{"Star"};
+const engine::SpriteName kManaSprite{"Button_Dash"};
+const engine::SpriteName kGrowthSprite{"Sushi_1"};
+const engine::SpriteName kDashSprite{"Button_Dash"};
+// From two kills in a row up.
+const engine::SpriteName kComboSprites[] = {engine::SpriteName{"Combo_1"}, engine::SpriteName{"Combo_2"},
+                                            engine::SpriteName{"Combo_3"}, engine::SpriteName{"Combo_4"},
+                                            engine::SpriteName{"Combo_5"}};
+
 constexpr float kCoinFlySeconds = 1.0f;
 constexpr int kHeartIcons = 2;
 constexpr int kRankRows = MatchData::kTopCount;
@@ -68,6 +82,8 @@ std::pair<Image*, engine::Text*> BuildBar(RectTransform& parent, const std::stri
 }
 } // namespace
 
+const engine::TemplateName UICIngame::kCoinTemplate{"UI/CoinFly"};
+
 void UICIngame::Build(engine::GameObject& root) {
     RectTransform& screen = root.AddComponent<RectTransform>();
     screen.SetStretched();
@@ -87,20 +103,20 @@ void UICIngame::Build(engine::GameObject& root) {
     // Top left: pause, the lives, the kills and the gold.
     const float m = ui::kSafeMargin;
     RectTransform& pause = CreateNode(screen, "ButtonPause", {0, 0}, {m, 34}, {112, 112});
-    hud.m_PauseButton = &ui::AddSpriteButton(pause, "Button_Pause");
+    hud.m_PauseButton = &ui::AddSpriteButton(pause, kPauseSprite);
     RectTransform& hearts = CreateNode(screen, "Hearts", {0, 0}, {m + 136, 44}, {184, 84});
     for (int i = 0; i < kHeartIcons; ++i) {
         RectTransform& slot = CreateNode(hearts, fmt::format("Slot{}", i), {0, 0}, {i * 96.0f, 0}, {84, 84});
-        AddIcon(slot, "Heart").color = glm::vec4(0.1f, 0.15f, 0.3f, 0.55f); // a lost life leaves its place
+        AddIcon(slot, kHeartSprite).color = glm::vec4(0.1f, 0.15f, 0.3f, 0.55f); // a lost life leaves its place
         hud.m_Heart.push_back(&CreateStretched(slot, "Heart").gameObject());
-        AddIcon(*hud.m_Heart.back()->GetComponent<RectTransform>(), "Heart");
+        AddIcon(*hud.m_Heart.back()->GetComponent<RectTransform>(), kHeartSprite);
     }
     RectTransform& kills = CreateNode(screen, "Kills", {0, 0}, {m + 350, 50}, {220, 72});
-    AddIcon(CreateNode(kills, "Icon", {0, 0.5f}, {0, 0}, {68, 68}), "Skull_1_1");
+    AddIcon(CreateNode(kills, "Icon", {0, 0.5f}, {0, 0}, {68, 68}), kKillSprite);
     hud.m_KillNumberTxt = &ui::AddLabel(CreateStretched(kills, "Text", {80, 0, 0, 0}), "0", 58, TextAlign::Left);
     RectTransform& gold = CreateNode(screen, "Gold", {0, 0}, {m, 166}, {300, 72});
     hud.m_TargetGold = &CreateNode(gold, "Icon", {0, 0.5f}, {0, 0}, {68, 68});
-    AddIcon(*hud.m_TargetGold, "Icon_Gold");
+    AddIcon(*hud.m_TargetGold, kGoldSprite);
     hud.m_GoldText =
         &ui::AddLabel(CreateStretched(gold, "Text", {82, 0, 0, 0}), "0", 58, TextAlign::Left, ui::kPrimary);
 
@@ -111,7 +127,7 @@ void UICIngame::Build(engine::GameObject& root) {
     RectTransform& bounty = CreateNode(screen, "Bounty", {0.5f, 0}, {0, 148}, {430, 66});
     hud.m_BountyGroup = &bounty.gameObject();
     ui::AddRound(bounty, glm::vec4(ui::kPanel.r, ui::kPanel.g, ui::kPanel.b, 0.8f), 30).raycastTarget = false;
-    hud.m_ImageRequireItem = &AddIcon(CreateNode(bounty, "Item", {0, 0.5f}, {12, 0}, {54, 54}), "Star");
+    hud.m_ImageRequireItem = &AddIcon(CreateNode(bounty, "Item", {0, 0.5f}, {12, 0}, {54, 54}), kBountyItemSprite);
     RectTransform& track = CreateNode(bounty, "Progress", {0, 0.5f}, {80, 0}, {210, 24});
     auto& slider = track.gameObject().AddComponent<engine::Slider>();
     slider.interactable = false;
@@ -119,7 +135,7 @@ void UICIngame::Build(engine::GameObject& root) {
     hud.m_UIBountyProgress = &slider;
     hud.m_TextCollectProgress =
         &ui::AddLabel(CreateStretched(bounty, "Text", {300, 0, 14, 0}), "0/0", 34, TextAlign::Right);
-    for (int i = 1; i <= 5; ++i) hud.m_ComboImages.push_back(fmt::format("Combo_{}", i));
+    for (const auto& banner : kComboSprites) hud.m_ComboImages.push_back(banner);
     RectTransform& combo = CreateNode(screen, "Combo", {0.5f, 0}, {0, 250}, {512, 160});
     combo.pivot = {0.5f, 0.5f};
     combo.anchoredPosition = {0, 330};
@@ -148,13 +164,13 @@ void UICIngame::Build(engine::GameObject& root) {
     }
 
     // Bottom centre: mana and growth.
-    std::tie(hud.BooterFill, hud.m_ManaText) = BuildBar(screen, "Mana", -118, ui::kSecondary, "Button_Dash");
+    std::tie(hud.BooterFill, hud.m_ManaText) = BuildBar(screen, "Mana", -118, ui::kSecondary, kManaSprite);
     std::tie(hud.m_SushiSizeProgress, hud.m_TextSushiProgress) =
-        BuildBar(screen, "Growth", -48, ui::kPositive, "Sushi_1");
+        BuildBar(screen, "Growth", -48, ui::kPositive, kGrowthSprite);
 
     // Bottom right: the dash button under the right thumb, room above and left of it for the skill button.
     RectTransform& dash = CreateNode(screen, "ButtonDash", {1, 1}, {-140, -120}, {220, 220});
-    hud.m_DashButton = &ui::AddSpriteButton(dash, "Button_Dash");
+    hud.m_DashButton = &ui::AddSpriteButton(dash, kDashSprite);
     hud.m_ButtonDash = &dash.gameObject().AddComponent<ButtonDash>();
 
     hud.m_CoinTemplate = engine::Resources::Load(kCoinTemplate);

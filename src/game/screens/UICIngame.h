@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RequiredNames.h"
 #include "engine/core/Resources.h"
 #include "game/screens/UICanvas.h"
 
@@ -54,7 +55,7 @@ public:
     engine::Text* m_TextCollectProgress = nullptr;
     engine::Image* m_ImageRequireItem = nullptr;
 
-    static constexpr const char* kCoinTemplate = "UI/CoinFly";
+    static const engine::TemplateName kCoinTemplate; ///< the coin that flies to the counter
 
     /// Builds the screen (the template "UI/UICIngame").
     static void Build(engine::GameObject& root);

@@ -1,6 +1,7 @@
 #include "game/screens/UiStyle.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RequiredNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -11,10 +12,14 @@ namespace game::ui {
 
 namespace {
 constexpr float kSlice = 0.375f; // the share of the UI sprites' sides their corners take
-}
+const engine::SpriteName kPanelSprite{"UI_Panel"};
+const engine::SpriteName kRoundSprite{"UI_Round"};
+const engine::SpriteName kButtonSprite{"UI_Button"};
+const engine::SpriteName kButtonPressedSprite{"UI_Button_Pressed"};
+} // namespace
 
 engine::Image& AddPanel(engine::RectTransform& node, float cornerSize) {
-    auto& image = node.gameObject().AddComponent<engine::Image>("UI_Panel");
+    auto& image = node.gameObject().AddComponent<engine::Image>(kPanelSprite);
     image.type = engine::Image::Type::Sliced;
     image.sliceBorder = kSlice;
     image.sliceSize = cornerSize;
@@ -22,7 +27,7 @@ engine::Image& AddPanel(engine::RectTransform& node, float cornerSize) {
 }
 
 engine::Image& AddRound(engine::RectTransform& node, const glm::vec4& color, float cornerSize) {
-    auto& image = node.gameObject().AddComponent<engine::Image>("UI_Round", color);
+    auto& image = node.gameObject().AddComponent<engine::Image>(kRoundSprite, color);
     image.type = engine::Image::Type::Sliced;
     image.sliceBorder = kSlice;
     image.sliceSize = cornerSize;
@@ -41,12 +46,12 @@ engine::Text& AddLabel(engine::RectTransform& node, const std::string& text, flo
 
 engine::Button& AddButton(engine::RectTransform& node, const glm::vec4& color, const std::string& label,
                           float labelSize) {
-    auto& image = node.gameObject().AddComponent<engine::Image>("UI_Button", color);
+    auto& image = node.gameObject().AddComponent<engine::Image>(kButtonSprite, color);
     image.type = engine::Image::Type::Sliced;
     image.sliceBorder = kSlice;
     image.sliceSize = std::min(node.sizeDelta.y * 0.375f, 48.0f);
     auto& button = node.gameObject().AddComponent<engine::Button>();
-    button.pressedSprite = "UI_Button_Pressed";
+    button.pressedSprite = kButtonPressedSprite;
     if (!label.empty()) {
         // Raised over the bottom edge, so the words sit on the face.
         auto& text = AddLabel(engine::CreateStretched(node, "Label", {12, 0, 12, 14}), label, labelSize);
