@@ -18,6 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "game/characters/Character.h"
 #include "game/match/GameManager.h"
 #include "game/match/MainScene.h"
@@ -82,6 +83,25 @@ void BM_MatchFrame(benchmark::State& state) {
     state.counters["hud"] = withHud;
 }
 BENCHMARK(BM_MatchFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The HUD's own share of a frame: routing the pointers, the values the match pushes in a frame, and
+// laying out and drawing its tree (handed to the renderer: SDL_RenderFlush sends it on).
+void BM_HudUpdateAndDraw(benchmark::State& state) {
+    Match match;
+    auto& ui = game::Singleton<game::UI_Game>::Instance();
+    game::UICIngame* hud = game::UICIngame::Find();
+    auto* canvas = ui.CanvasParentTF->gameObject().GetComponent<engine::Canvas>();
+    engine::Renderer* renderer = match.engine().renderer();
+    float time = 80.0f;
+    for (auto _ : state) {
+        engine::EventSystem::Current()->Process();
+        hud->DisPlayTime(time -= 1.0f / 60.0f);
+        for (int i = 0; i < 5; ++i) hud->UpdateRank(i, "Rank", 500 - i);
+        canvas->DrawTree(*renderer);
+        SDL_RenderFlush(renderer->handle());
+    }
+}
+BENCHMARK(BM_HudUpdateAndDraw)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_OpenScreens(benchmark::State& state) {
     Match match;
