@@ -34,6 +34,9 @@ public:
         : m_Name(name) {
         RequiredNames::Add(K, m_Name, where);
     }
+    // A copy would not be registered, and `const SpriteName kA{kA};` would compile into an empty name.
+    RegisteredName(const RegisteredName&) = delete;
+    RegisteredName& operator=(const RegisteredName&) = delete;
     operator const std::string&() const { return m_Name; }
     const std::string& str() const { return m_Name; }
 

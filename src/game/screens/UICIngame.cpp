@@ -39,7 +39,7 @@ using engine::Image;
 using engine::RectTransform;
 using engine::TextAlign;
 
-const engine::SpriteName kPauseSprite{kPauseSprite};
+const engine::SpriteName kPauseSprite{"Button_Pause"};
 const engine::SpriteName kHeartSprite{"Heart"};
 const engine::SpriteName kKillSprite{"Skull_1_1"};
 const engine::SpriteName kGoldSprite{"Icon_Gold"};
