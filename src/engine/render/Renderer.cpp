@@ -262,8 +262,10 @@ void Renderer::DrawSliced(const std::string& name, const ScreenRect& rect, float
     const auto texture = m_Sprites->Get(name, corner / border);
     const glm::vec4 tint = texture.placeholder ? glm::vec4(1, 1, 1, color.a) : color;
     // Cuts along each axis, on the screen and in the texture (the border is a share of the height).
-    const std::array<float, 4> xs{rect.x, rect.x + corner, rect.x + rect.w - corner, rect.x + rect.w};
-    const std::array<float, 4> ys{rect.y, rect.y + corner, rect.y + rect.h - corner, rect.y + rect.h};
+    // Cuts on whole pixels: the software rasteriser leaves a hairline between pieces that meet in between.
+    const auto px = [](float v) { return std::round(v); };
+    const std::array<float, 4> xs{px(rect.x), px(rect.x + corner), px(rect.x + rect.w - corner), px(rect.x + rect.w)};
+    const std::array<float, 4> ys{px(rect.y), px(rect.y + corner), px(rect.y + rect.h - corner), px(rect.y + rect.h)};
     const float bu = border / aspect;
     const std::array<float, 4> us{0.0f, bu, 1.0f - bu, 1.0f};
     const std::array<float, 4> vs{0.0f, border, 1.0f - border, 1.0f};
