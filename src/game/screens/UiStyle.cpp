@@ -70,7 +70,8 @@ engine::Button& AddSpriteButton(engine::RectTransform& node, const std::string& 
 
 engine::Image& AddBar(engine::RectTransform& node, const glm::vec4& color) {
     const float corner = node.sizeDelta.y / 2.0f;
-    AddRound(node, kTrack, corner).raycastTarget = false;
+    // A panel track: its light rim keeps an empty bar visible over dark water.
+    AddPanel(node, corner).raycastTarget = false;
     auto& fill = AddRound(engine::CreateStretched(node, "Fill", {4, 4, 4, 4}), color, corner - 4.0f);
     fill.fillMethod = engine::Image::Fill::Horizontal;
     fill.raycastTarget = false;

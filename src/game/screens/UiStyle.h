@@ -44,7 +44,7 @@ engine::Button& AddButton(engine::RectTransform& node, const glm::vec4& color, c
                           float labelSize = 52.0f);
 /// A round sprite button (the match controls): scales when pressed.
 engine::Button& AddSpriteButton(engine::RectTransform& node, const std::string& sprite);
-/// A bar filling `node`: a dark rounded track and a rounded fill of `color` that shrinks with its amount.
+/// A bar filling `node`: a rounded panel track and a rounded fill of `color` that shrinks with its amount.
 /// Returns the fill.
 engine::Image& AddBar(engine::RectTransform& node, const glm::vec4& color);
 /// A full-screen layer that dims and swallows every press under a popup.
