@@ -142,6 +142,9 @@ TEST_F(EventSystemTest, DraggingAButtonInAScrollViewScrollsInsteadOfClicking) {
 
     Tap({300, 150});
     EXPECT_EQ(Take(), (Log{"item down", "item up", "item click"}));
+    MakeButton(content, "hidden", {0, 450}, {400, 100}); // below the viewport's bottom edge: clipped
+    Tap({300, 600});
+    EXPECT_TRUE(Take().empty()) << "what the viewport clips cannot be pressed";
 
     Frame({Down(1, {300, 150})});
     Frame({Move(1, {300, 120})});
