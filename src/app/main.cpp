@@ -20,6 +20,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/UserDataDir.h"
 #include "engine/render/Sprites.h"
 #include "game/match/DataCheck.h"
 #include "game/match/MainScene.h"
@@ -37,6 +38,8 @@ struct Options {
     double seconds = 0;
     double fixedDt = 1.0 / 60.0;
     std::string profileDir;
+    std::string adsConfig;
+    std::string remoteConfig;
     std::string dataDir;
     std::string screenshot;
     std::string script;
@@ -93,6 +96,8 @@ int main(int argc, char** argv) {
     app.add_option("--fixed-dt", o.fixedDt, "Frame time of a headless run, in seconds")
         ->check(CLI::Range(0.0001, 0.334));
     app.add_option("--profile-dir", o.profileDir, "Folder of the player's saved preferences");
+    app.add_option("--ads-config", o.adsConfig, "Settings of the demonstration ad service (JSON)");
+    app.add_option("--remote-config", o.remoteConfig, "The remote configuration values (JSON)");
     app.add_option("--data-dir", o.dataDir, "Folder holding the game's data/ and assets/");
     app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame on exit");
     app.add_option("--script", o.script, "Play scripted input from this JSON file");
@@ -151,6 +156,9 @@ int main(int argc, char** argv) {
         scene.matches = o.matches;
         scene.pauseBetweenMatches = o.headless ? 0.0f : 3.0f;
         scene.developerMode = o.dev;
+        scene.profileDir = engine::UserDataDir(o.profileDir);
+        scene.adsSettingsFile = o.adsConfig;
+        scene.remoteConfigFile = o.remoteConfig;
         game::BuildMainScene(scene);
         if (o.dev) {
             spdlog::info("Developer mode");

@@ -18,6 +18,7 @@
 #include "game/profile/PlayerData.h"
 #include "game/screens/ScreenTemplates.h"
 #include "game/screens/UI_Game.h"
+#include "game/services/ServiceLayer.h"
 #include "game/util/EventBus.h"
 #include "game/util/HexColor.h"
 #include "game/util/Layers.h"
@@ -35,6 +36,12 @@ void BuildMainScene(const MainSceneConfig& config) {
     services.AddComponent<GameData>(config.dataDir, config.preferences);
     services.AddComponent<SkinManager>(config.dataDir);
     if (config.preferences) services.AddComponent<PlayerData>(*config.preferences);
+    if (!config.profileDir.empty())
+        SDK::AddServiceLayer(services, {.dataDir = config.dataDir,
+                                        .profileDir = config.profileDir,
+                                        .adsSettingsFile = config.adsSettingsFile,
+                                        .remoteConfigFile = config.remoteConfigFile,
+                                        .autoplay = config.autoplay});
 
     Layers::Setup();
     RegisterArenaTemplates();

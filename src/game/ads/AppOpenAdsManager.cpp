@@ -1,0 +1,190 @@
+#include "game/ads/AppOpenAdsManager.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/Ref.h"
+#include "engine/input/Input.h"
+#include "game/ads/FirebaseManager.h"
+#include "game/ads/RemoteConfigKeys.h"
+#include "game/ads/demo/DemoAdService.h"
+#include "game/util/EventBus.h"
+
+namespace game::SDK {
+
+namespace {
+using Kind = DemoAdReport::Kind;
+const char* TrueFalse(bool b) { return b ? "True" : "False"; }
+} // namespace
+
+DemoAdNetwork* AppOpenAdsManager::Network() const {
+    DemoAdService* service = DemoAdService::Instance();
+    return service ? &service->Network(AdsMediationType::ADMOB) : nullptr;
+}
+
+void AppOpenAdsManager::InitService() {
+    m_IsDoneShowAdsFirstTime = false;
+    m_UpdateRemoteConfigSuccess = false;
+    m_IsActiveByOtherSource = true;
+    EventManager::StartListening("UpdateRemoteConfigs", [this] { UpdateRemoteConfigs(); });
+    EventManager::StartListening("ShowAdsFirstTime", [this] { ShowAdsFirstTime(); });
+    EventManager::StartListening("DeactiveAOA", [this] {
+        m_IsActiveByOtherSource = false;
+        spdlog::info("============= Deactive AOA==============");
+    });
+    EventManager::StartListening("ActiveAOA", [this] {
+        spdlog::info("============= Active AOA ==============");
+        StartRoutine(ActivateNextFrame());
+    });
+    if (DemoAdNetwork* network = Network()) {
+        const engine::Ref<AppOpenAdsManager> self(this);
+        m_Listener = network->Subscribe([self](const DemoAdReport& report) {
+            if (report.format != AdFormat::AppOpen) return;
+            EventManager::AddEventNextFrame([self, report] {
+                if (AppOpenAdsManager* manager = self.Get()) manager->OnReport(report);
+            });
+        });
+    }
+    LoadAd();
+}
+
+void AppOpenAdsManager::OnDestroy() {
+    if (DemoAdService::Instance() && m_Listener) Network()->Unsubscribe(m_Listener);
+    m_Listener = 0;
+}
+
+double AppOpenAdsManager::SecondsSince(std::chrono::system_clock::time_point t) const {
+    return std::chrono::duration<double>(m_UtcNow() - t).count();
+}
+
+bool AppOpenAdsManager::IsAdAvailable() const {
+    return m_Ad != 0 && (m_CloseAdsTime == std::chrono::system_clock::time_point{} ||
+                         SecondsSince(m_CloseAdsTime) > m_AoaTimeBetweenStep);
+}
+
+void AppOpenAdsManager::UpdateRemoteConfigs() {
+    spdlog::info("Update RemoteConfig");
+    m_IsActiveByRemoteConfig = FirebaseManager::GetConfigValue(Keys::key_remote_aoa_active).BooleanValue();
+    spdlog::info("AOA active = {}", TrueFalse(m_IsActiveByRemoteConfig));
+    m_IsActiveShowAdsFirstTime =
+        FirebaseManager::GetConfigValue(Keys::key_remote_aoa_show_first_time_active).BooleanValue();
+    spdlog::info("AOA active show first time = {}", TrueFalse(m_IsActiveShowAdsFirstTime));
+    m_AoaTimeBetweenStep = FirebaseManager::GetConfigValue(Keys::key_remote_aoa_time_between_step).DoubleValue();
+    spdlog::info("AOA Load time = {}", m_AoaTimeBetweenStep);
+    m_AoaPauseTimeNeedToShowAds =
+        FirebaseManager::GetConfigValue(Keys::key_remote_aoa_pause_time_need_to_show_ads).DoubleValue();
+    spdlog::info("AOA Pause time = {}", m_AoaPauseTimeNeedToShowAds);
+    m_UpdateRemoteConfigSuccess = true;
+}
+
+void AppOpenAdsManager::ShowAdsFirstTime() {
+    if (!IsAllowed() || m_IsDoneShowAdsFirstTime || !m_IsActiveShowAdsFirstTime) return;
+    spdlog::info("---------------------------------Show Ads Fisrt Time--------------------------");
+    StartRoutine(FirstTime());
+}
+
+engine::Routine AppOpenAdsManager::FirstTime() {
+    // An ad that never loads keeps waiting only until the loading screen ends the chance.
+    while (!HasLoadedAd() && m_UpdateRemoteConfigSuccess && !m_IsDoneShowAdsFirstTime)
+        co_await engine::WaitSeconds{0.5f};
+    if (m_IsDoneShowAdsFirstTime) co_return;
+    ShowAdIfAvailable();
+    m_IsDoneShowAdsFirstTime = true;
+    spdlog::info("Show App Open Ads First Time");
+}
+
+void AppOpenAdsManager::SetActiveByOtherSource(bool value, float time) {
+    StopRoutine(m_IgnoreShowAds);
+    m_IgnoreShowAds = StartRoutine(ChangeActiveByOtherSource(value, time));
+}
+
+engine::Routine AppOpenAdsManager::ChangeActiveByOtherSource(bool value, float time) {
+    co_await engine::WaitSeconds{time};
+    m_IsActiveByOtherSource = value;
+}
+
+engine::Routine AppOpenAdsManager::ActivateNextFrame() {
+    co_await engine::NextFrame{};
+    SetActiveByOtherSource(true, 2);
+}
+
+void AppOpenAdsManager::LoadAd() {
+    if (IsAdAvailable() || m_Loading) return;
+    if (DemoAdNetwork* network = Network()) m_Loading = network->Load(AdFormat::AppOpen, AD_UNIT_ID);
+}
+
+void AppOpenAdsManager::ShowAdIfAvailable() {
+    if (!IsAdAvailable() || m_IsShowingAd || !IsAllowed()) return;
+    spdlog::info("Open Ads Success");
+    ShowAds();
+}
+
+void AppOpenAdsManager::ShowAds() {
+    DemoAdNetwork* network = Network();
+    if (!network || !m_Ad) return;
+    m_Shown = m_Ad;
+    network->Show(m_Ad);
+}
+
+void AppOpenAdsManager::OnReport(const DemoAdReport& report) {
+    if (report.adId == m_Loading && (report.kind == Kind::Loaded || report.kind == Kind::LoadFailed)) {
+        m_Loading = 0;
+        if (report.kind == Kind::LoadFailed) {
+            spdlog::info("Failed to load the ad. (reason: {})", report.message);
+            return;
+        }
+        spdlog::info("Load Ads Success");
+        m_Ad = report.adId;
+        m_StartAdsTime = m_UtcNow();
+        return;
+    }
+    if (report.adId != m_Shown) return;
+    switch (report.kind) {
+    case Kind::Displayed:
+        spdlog::info("Displayed app open ad");
+        m_IsShowingAd = true;
+        break;
+    case Kind::Hidden:
+        spdlog::info("Closed app open ad");
+        m_Ad = m_Shown = 0;
+        m_IsShowingAd = false;
+        m_CloseAdsTime = m_UtcNow();
+        LoadAd();
+        break;
+    case Kind::DisplayFailed:
+        spdlog::info("Failed to present the ad (reason: {})", report.message);
+        m_Ad = m_Shown = 0;
+        LoadAd();
+        break;
+    case Kind::ImpressionRecorded: spdlog::info("Recorded ad impression"); break;
+    case Kind::RevenuePaid:
+        spdlog::info("Received paid event. (currency: USD, value: {}", report.revenue);
+        break;
+    default: break;
+    }
+}
+
+void AppOpenAdsManager::OnApplicationPause(bool paused) {
+    if (!IsAllowed()) return;
+    if (paused) {
+        m_StartPauseTime = m_UtcNow();
+    } else if (SecondsSince(m_StartPauseTime) > m_AoaPauseTimeNeedToShowAds) {
+        ShowAdIfAvailable();
+    }
+}
+
+void AppOpenAdsManager::Update() {
+    // In a window no frame runs while the app is away, so the pause is only noticed on return; the last
+    // frame before it tells when it began.
+    const bool paused = engine::Input::IsPaused();
+    const auto now = m_UtcNow();
+    if (!paused && (m_WasPaused || engine::Input::ResumedThisFrame())) {
+        if (!m_WasPaused && IsAllowed()) m_StartPauseTime = m_LastActiveTime;
+        OnApplicationPause(false);
+    } else if (paused && !m_WasPaused) {
+        OnApplicationPause(true);
+    }
+    m_WasPaused = paused;
+    if (!paused) m_LastActiveTime = now;
+}
+
+} // namespace game::SDK

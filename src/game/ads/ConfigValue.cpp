@@ -1,0 +1,36 @@
+#include "game/ads/ConfigValue.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace game::SDK {
+
+bool ConfigValue::BooleanValue() const {
+    if (m_Value.is_boolean()) return m_Value.get<bool>();
+    if (m_Value.is_number()) return m_Value.get<double>() != 0;
+    if (!m_Value.is_string()) return false;
+    std::string text = m_Value.get<std::string>();
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text == "true" || text == "1" || text == "yes" || text == "on";
+}
+
+double ConfigValue::DoubleValue() const {
+    double value = 0;
+    if (m_Value.is_boolean()) value = m_Value.get<bool>() ? 1 : 0;
+    else if (m_Value.is_number()) value = m_Value.get<double>();
+    else if (m_Value.is_string()) {
+        const std::string text = m_Value.get<std::string>();
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size()) value = 0;
+    }
+    return std::isfinite(value) ? value : 0;
+}
+
+std::string ConfigValue::StringValue() const {
+    if (m_Value.is_string()) return m_Value.get<std::string>();
+    if (m_Value.is_null()) return {};
+    return m_Value.dump();
+}
+
+} // namespace game::SDK

@@ -1,0 +1,71 @@
+#include "game/ads/FirebaseManager.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/Ref.h"
+#include "game/services/AnalyticsService.h"
+#include "game/util/EventBus.h"
+
+namespace game::SDK {
+
+void FirebaseManager::Init() {
+    m_FirebaseAnalyticsManager = std::make_unique<FirebaseAnalyticsManager>();
+    m_FirebaseRemoteConfigManager = std::make_unique<FirebaseRemoteConfigManager>();
+    spdlog::info("Start Config");
+    AnalyticsService* service = AnalyticsService::Instance();
+    if (!service) {
+        OnDependencies(false, "no analytics service");
+        return;
+    }
+    const engine::Ref<FirebaseManager> self(this);
+    service->CheckDependenciesAsync([self](bool available, const std::string& status) {
+        EventManager::AddEventNextFrame([self, available, status] {
+            if (FirebaseManager* manager = self.Get()) manager->OnDependencies(available, status);
+        });
+    });
+}
+
+void FirebaseManager::OnDependencies(bool available, const std::string& status) {
+    if (!available) {
+        spdlog::error("Could not resolve all analytics and remote configuration dependencies: {}", status);
+        return;
+    }
+    const engine::Ref<FirebaseManager> self(this);
+    FirebaseRemoteConfigManager::InitializeRemoteConfig([self] {
+        EventManager::AddEventNextFrame([self] {
+            if (FirebaseManager* manager = self.Get()) {
+                manager->m_FirebaseInitialized = true;
+                manager->OnFetchSuccess();
+            }
+        });
+    });
+}
+
+void FirebaseManager::OnFetchSuccess() {
+    spdlog::info("Fetch Success");
+    spdlog::info("---------------------Update All RemoteConfigs----------------------");
+    EventManager::TriggerEvent("UpdateRemoteConfigs");
+    // A routine, not the bus's queue: what is queued while the queue runs would run in this same frame.
+    StartRoutine(ShowAdsFirstTimeNextFrame());
+}
+
+engine::Routine FirebaseManager::ShowAdsFirstTimeNextFrame() {
+    co_await engine::NextFrame{};
+    EventManager::TriggerEvent("ShowAdsFirstTime");
+}
+
+void FirebaseManager::LogFirebaseEvent(const std::string& name) { LogFirebaseEvent(name, {}); }
+
+void FirebaseManager::LogFirebaseEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
+    if (m_FirebaseInitialized) m_FirebaseAnalyticsManager->LogEvent(name, parameters);
+}
+
+void FirebaseManager::LogFirebaseEvent(const std::string& name, const std::string& parameterName, double value) {
+    LogFirebaseEvent(name, {{parameterName, value}});
+}
+
+void FirebaseManager::SetUserProperty(const std::string& name, const std::string& value) {
+    if (m_FirebaseInitialized) m_FirebaseAnalyticsManager->SetUserProperty(name, value);
+}
+
+} // namespace game::SDK

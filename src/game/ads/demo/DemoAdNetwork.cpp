@@ -1,0 +1,191 @@
+#include "game/ads/demo/DemoAdNetwork.h"
+
+#include <algorithm>
+
+namespace game::SDK {
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+bool Later(const auto& a, const auto& b) { return a.due != b.due ? a.due > b.due : a.order > b.order; }
+
+Clock::duration Seconds(double s) { return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s)); }
+} // namespace
+
+DemoAdNetwork::DemoAdNetwork(std::string name, DemoAdNetworkSettings settings, std::uint32_t seed,
+                             DemoAdPresenter* presenter)
+    : m_Name(std::move(name)), m_Presenter(presenter), m_Settings(settings),
+      m_Random(seed ? seed : std::random_device{}()), m_Thread([this] { Run(); }) {}
+
+DemoAdNetwork::~DemoAdNetwork() { Stop(); }
+
+void DemoAdNetwork::SetSettings(const DemoAdNetworkSettings& settings) {
+    std::lock_guard lock(m_Lock);
+    m_Settings = settings;
+}
+
+DemoAdNetworkSettings DemoAdNetwork::settings() const {
+    std::lock_guard lock(m_Lock);
+    return m_Settings;
+}
+
+int DemoAdNetwork::Subscribe(Listener listener) {
+    std::lock_guard lock(m_ListenerLock);
+    const int id = m_NextListener++;
+    m_Listeners.emplace(id, std::move(listener));
+    return id;
+}
+
+void DemoAdNetwork::Unsubscribe(int id) {
+    std::lock_guard lock(m_ListenerLock);
+    m_Listeners.erase(id);
+}
+
+void DemoAdNetwork::Initialize() {
+    std::lock_guard lock(m_Lock);
+    PostNow({.kind = DemoAdReport::Kind::Initialized, .network = m_Name});
+}
+
+int DemoAdNetwork::Load(AdFormat format, const std::string& unitId) {
+    std::lock_guard lock(m_Lock);
+    const int id = m_NextAd++;
+    m_Ads.emplace(id, Ad{format, unitId});
+    const Clock::time_point due = Clock::now() + Seconds(m_Settings.load_seconds);
+    if (unitId.empty()) {
+        DemoAdReport r = ReportFor(DemoAdReport::Kind::LoadFailed, id);
+        r.errorCode = "INVALID_UNIT";
+        r.message = "no ad unit id";
+        Post(std::move(r), due);
+    } else if (!Draw(m_Settings.fill_rate)) {
+        DemoAdReport r = ReportFor(DemoAdReport::Kind::LoadFailed, id);
+        r.errorCode = "NO_FILL";
+        r.message = "no ad to show";
+        Post(std::move(r), due);
+    } else {
+        Post(ReportFor(DemoAdReport::Kind::Loaded, id), due);
+    }
+    return id;
+}
+
+bool DemoAdNetwork::IsLoaded(int adId) const {
+    std::lock_guard lock(m_Lock);
+    const auto it = m_Ads.find(adId);
+    return it != m_Ads.end() && it->second.state == State::Loaded;
+}
+
+void DemoAdNetwork::Show(int adId) {
+    AdFormat format;
+    {
+        std::lock_guard lock(m_Lock);
+        const auto it = m_Ads.find(adId);
+        std::string code;
+        if (it == m_Ads.end() || it->second.state != State::Loaded) {
+            code = "NOT_READY";
+        } else if (!m_Presenter || m_Presenter->IsPresenting()) {
+            code = "ALREADY_SHOWING";
+        } else if (Draw(m_Settings.show_failure_rate)) {
+            code = "DISPLAY_FAILED"; // a failed showing uses the ad up, as vendors do
+            it->second.state = State::Used;
+        }
+        if (!code.empty()) {
+            DemoAdReport r = ReportFor(DemoAdReport::Kind::DisplayFailed, adId);
+            r.errorCode = code;
+            r.message = "the ad could not be displayed";
+            PostNow(std::move(r));
+            return;
+        }
+        it->second.state = State::Showing;
+        format = it->second.format;
+    }
+    m_Presenter->Present(*this, adId, format);
+}
+
+void DemoAdNetwork::Destroy(int adId) {
+    std::lock_guard lock(m_Lock);
+    m_Ads.erase(adId);
+}
+
+void DemoAdNetwork::OnDisplayed(int adId) {
+    std::lock_guard lock(m_Lock);
+    PostNow(ReportFor(DemoAdReport::Kind::Displayed, adId));
+    PostNow(ReportFor(DemoAdReport::Kind::ImpressionRecorded, adId));
+    DemoAdReport paid = ReportFor(DemoAdReport::Kind::RevenuePaid, adId);
+    paid.network = m_Name;
+    paid.revenue = m_Settings.revenue;
+    PostNow(std::move(paid));
+}
+
+void DemoAdNetwork::OnRewardEarned(int adId) {
+    std::lock_guard lock(m_Lock);
+    PostNow(ReportFor(DemoAdReport::Kind::RewardEarned, adId));
+}
+
+void DemoAdNetwork::OnHidden(int adId) {
+    std::lock_guard lock(m_Lock);
+    if (const auto it = m_Ads.find(adId); it != m_Ads.end()) it->second.state = State::Used;
+    PostNow(ReportFor(DemoAdReport::Kind::Hidden, adId));
+}
+
+DemoAdReport DemoAdNetwork::ReportFor(DemoAdReport::Kind kind, int adId) const {
+    DemoAdReport r{.kind = kind, .adId = adId};
+    if (const auto it = m_Ads.find(adId); it != m_Ads.end()) {
+        r.format = it->second.format;
+        r.unitId = it->second.unitId;
+    }
+    return r;
+}
+
+bool DemoAdNetwork::Draw(double percent) {
+    if (percent <= 0) return false;
+    if (percent >= 100) return true;
+    return std::uniform_real_distribution<double>(0.0, 100.0)(m_Random) < percent;
+}
+
+void DemoAdNetwork::Post(DemoAdReport report, Clock::time_point due) {
+    if (m_Stopping) return;
+    m_Pending.push_back({due, m_NextOrder++, std::move(report)});
+    std::push_heap(m_Pending.begin(), m_Pending.end(), [](auto& a, auto& b) { return Later(a, b); });
+    m_Wake.notify_one();
+}
+
+void DemoAdNetwork::Stop() {
+    {
+        std::lock_guard lock(m_Lock);
+        if (m_Stopping && !m_Thread.joinable()) return;
+        m_Stopping = true;
+        m_Pending.clear();
+    }
+    m_Wake.notify_one();
+    if (m_Thread.joinable()) m_Thread.join();
+}
+
+void DemoAdNetwork::Run() {
+    std::unique_lock lock(m_Lock);
+    for (;;) {
+        if (m_Stopping) return;
+        if (m_Pending.empty()) {
+            m_Wake.wait(lock);
+            continue;
+        }
+        if (Clock::now() < m_Pending.front().due) {
+            m_Wake.wait_until(lock, m_Pending.front().due);
+            continue;
+        }
+        std::pop_heap(m_Pending.begin(), m_Pending.end(), [](auto& a, auto& b) { return Later(a, b); });
+        DemoAdReport report = std::move(m_Pending.back().report);
+        m_Pending.pop_back();
+        if (report.kind == DemoAdReport::Kind::Loaded)
+            if (const auto it = m_Ads.find(report.adId); it != m_Ads.end()) it->second.state = State::Loaded;
+        lock.unlock();
+        Deliver(report);
+        lock.lock();
+    }
+}
+
+void DemoAdNetwork::Deliver(const DemoAdReport& report) {
+    std::lock_guard lock(m_ListenerLock);
+    for (const auto& [id, listener] : m_Listeners) listener(report);
+    ++m_Delivered;
+}
+
+} // namespace game::SDK

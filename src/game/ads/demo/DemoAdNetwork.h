@@ -1,0 +1,142 @@
+#pragma once
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "game/ads/demo/DemoAdSettings.h"
+
+namespace game::SDK {
+
+enum class AdFormat { Interstitial, Rewarded, Banner, AppOpen };
+
+/// What a demonstration network tells its listeners, as a vendor SDK does.
+struct DemoAdReport {
+    enum class Kind {
+        Initialized,
+        Loaded,
+        LoadFailed,
+        Displayed,
+        DisplayFailed,
+        RewardEarned,
+        Hidden,
+        RevenuePaid,
+        ImpressionRecorded,
+    };
+    Kind kind = Kind::Initialized;
+    int adId = 0; ///< the ad the report is about; 0 for Initialized
+    AdFormat format = AdFormat::Interstitial;
+    std::string unitId{};
+    std::string errorCode{}; ///< LoadFailed, DisplayFailed: "NO_FILL", "NOT_READY", ...
+    std::string message{};
+    std::string network{};   ///< the network that served the ad (RevenuePaid)
+    double revenue = 0;    ///< USD (RevenuePaid)
+};
+
+class DemoAdNetwork;
+
+/// Puts an ad on screen. The demonstration service hands every ad it shows to one presenter (the ad
+/// card), which tells the network when the ad was displayed, earned its reward and was closed.
+class DemoAdPresenter {
+public:
+    virtual ~DemoAdPresenter() = default;
+    virtual bool IsPresenting() const = 0;
+    virtual void Present(DemoAdNetwork& network, int adId, AdFormat format) = 0;
+};
+
+/// A local stand-in for an ad mediation SDK. Loads finish on the network's own thread after a delay, fill
+/// or fail at the configured rates, and every report reaches the listeners on that thread — never on the
+/// caller's. Showing hands the ad to the presenter; a shown ad is used up.
+///
+/// Calls are made on the main thread; listeners run on the network's thread and must only hand the
+/// report on (to the service layer's next-frame queue). A listener is never called after Unsubscribe
+/// returns, nor after Stop.
+class DemoAdNetwork {
+public:
+    using Listener = std::function<void(const DemoAdReport&)>;
+
+    DemoAdNetwork(std::string name, DemoAdNetworkSettings settings, std::uint32_t seed, DemoAdPresenter* presenter);
+    ~DemoAdNetwork();
+    DemoAdNetwork(const DemoAdNetwork&) = delete;
+    DemoAdNetwork& operator=(const DemoAdNetwork&) = delete;
+
+    const std::string& name() const { return m_Name; }
+    /// Takes effect from the next load or show.
+    void SetSettings(const DemoAdNetworkSettings& settings);
+    DemoAdNetworkSettings settings() const;
+
+    int Subscribe(Listener listener);
+    void Unsubscribe(int id);
+
+    /// Reports Initialized (once per call) from the network's thread.
+    void Initialize();
+    /// Starts loading an ad for `unitId` and returns its id; Loaded or LoadFailed follows. An empty unit
+    /// id fails with "INVALID_UNIT".
+    int Load(AdFormat format, const std::string& unitId);
+    bool IsLoaded(int adId) const;
+    /// Shows a loaded ad: Displayed and RevenuePaid follow, then RewardEarned (a rewarded video watched to
+    /// the end) and Hidden. An ad that is not loaded, or a show that fails, gives DisplayFailed.
+    void Show(int adId);
+    /// Forgets an ad; it can no longer be shown.
+    void Destroy(int adId);
+    /// Ends the thread; later calls report nothing.
+    void Stop();
+
+    // From the presenter, on the main thread.
+    void OnDisplayed(int adId);
+    void OnRewardEarned(int adId);
+    void OnHidden(int adId);
+
+    /// Reports delivered so far (for tests and diagnostics).
+    std::uint64_t DeliveredCount() const { return m_Delivered; }
+
+private:
+    enum class State { Loading, Loaded, Showing, Used };
+    struct Ad {
+        AdFormat format;
+        std::string unitId;
+        State state = State::Loading;
+    };
+    struct Pending {
+        std::chrono::steady_clock::time_point due;
+        std::uint64_t order;
+        DemoAdReport report;
+    };
+
+    /// Queues a report for delivery at `due`; the caller holds m_Lock.
+    void Post(DemoAdReport report, std::chrono::steady_clock::time_point due);
+    void PostNow(DemoAdReport report) { Post(std::move(report), std::chrono::steady_clock::now()); }
+    DemoAdReport ReportFor(DemoAdReport::Kind kind, int adId) const;
+    bool Draw(double percent);
+    void Run();
+    void Deliver(const DemoAdReport& report);
+
+    const std::string m_Name;
+    DemoAdPresenter* m_Presenter;
+
+    mutable std::mutex m_Lock; // everything below but the listeners
+    std::condition_variable m_Wake;
+    DemoAdNetworkSettings m_Settings;
+    std::mt19937 m_Random;
+    std::map<int, Ad> m_Ads;
+    std::vector<Pending> m_Pending; // a heap on (due, order)
+    int m_NextAd = 1;
+    std::uint64_t m_NextOrder = 0;
+    bool m_Stopping = false;
+
+    std::mutex m_ListenerLock; // held while listeners run, so Unsubscribe waits for a running one
+    std::map<int, Listener> m_Listeners;
+    int m_NextListener = 1;
+    std::atomic<std::uint64_t> m_Delivered{0};
+
+    std::thread m_Thread;
+};
+
+} // namespace game::SDK

@@ -1,0 +1,29 @@
+#include "game/ads/demo/DemoAdService.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+
+namespace game::SDK {
+
+DemoAdService::~DemoAdService() { OnDestroy(); }
+
+void DemoAdService::InitService() {
+    engine::GameObject& cardObject = engine::SceneManager::Current().CreateGameObject("DemoAdCard", &transform());
+    m_Card = &cardObject.AddComponent<DemoAdCard>(m_Settings.video_seconds, m_Settings.close_button_seconds);
+    // Each network draws from its own seed, so one's traffic never changes the other's luck.
+    const std::uint32_t seed = m_Settings.seed;
+    m_Max = std::make_unique<DemoAdNetwork>("DemoMax", m_Settings.max, seed, m_Card);
+    m_Admob = std::make_unique<DemoAdNetwork>("DemoAdmob", m_Settings.admob, seed ? seed + 1 : 0, m_Card);
+}
+
+void DemoAdService::OnDestroy() {
+    // The threads go before anything they report to.
+    if (m_Max) m_Max->Stop();
+    if (m_Admob) m_Admob->Stop();
+}
+
+DemoAdNetwork& DemoAdService::Network(AdsMediationType provider) {
+    return provider == AdsMediationType::MAX ? *m_Max : *m_Admob;
+}
+
+} // namespace game::SDK

@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+
+#include "game/ads/AdsTypes.h"
+#include "game/ads/demo/DemoAdCard.h"
+#include "game/ads/demo/DemoAdNetwork.h"
+#include "game/ads/demo/DemoAdSettings.h"
+#include "game/util/ServiceSingleton.h"
+
+namespace game::SDK {
+
+/// The local demonstration ad service: one network per mediation provider, each on its own thread, and
+/// the ad card both show their ads on. It plays the part of the vendors' SDKs, so the adapters are the
+/// only code that talks to it. Its threads end when its object is destroyed.
+class DemoAdService : public ServiceSingleton<DemoAdService> {
+public:
+    explicit DemoAdService(DemoAdSettings settings) : m_Settings(settings) {}
+    ~DemoAdService() override;
+
+    const DemoAdSettings& settings() const { return m_Settings; }
+    DevicePlatform platform() const { return m_Settings.platform; }
+    DemoAdNetwork& Network(AdsMediationType provider);
+    DemoAdCard& card() { return *m_Card; }
+
+protected:
+    void InitService() override;
+    void OnDestroy() override;
+
+private:
+    DemoAdSettings m_Settings;
+    DemoAdCard* m_Card = nullptr;
+    std::unique_ptr<DemoAdNetwork> m_Max, m_Admob;
+};
+
+} // namespace game::SDK

@@ -1,0 +1,127 @@
+#include "game/services/AnalyticsService.h"
+
+#include <chrono>
+#include <ctime>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
+
+namespace game::SDK {
+
+namespace {
+std::string UtcNow() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
+                       utc.tm_hour, utc.tm_min, utc.tm_sec, millis);
+}
+
+std::string Line(const std::string& event, nlohmann::json params) {
+    return nlohmann::json{{"event", event}, {"time", UtcNow()}, {"params", std::move(params)}}.dump() + "\n";
+}
+} // namespace
+
+AnalyticsService::AnalyticsService(std::filesystem::path folder, std::uintmax_t maxBytes)
+    : m_Folder(std::move(folder)), m_MaxBytes(maxBytes), m_Thread([this] { Run(); }) {}
+
+AnalyticsService::~AnalyticsService() { Stop(); }
+
+void AnalyticsService::CheckDependenciesAsync(std::function<void(bool, const std::string&)> done) {
+    Queue([this, done = std::move(done)] {
+        std::error_code ec;
+        std::filesystem::create_directories(m_Folder, ec);
+        std::string status = "available";
+        if (ec) status = "the folder " + m_Folder.string() + " cannot be made: " + ec.message();
+        else if (!std::filesystem::is_directory(m_Folder, ec)) status = m_Folder.string() + " is not a folder";
+        if (done) done(status == "available", status);
+    });
+}
+
+void AnalyticsService::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
+    nlohmann::json params = nlohmann::json::object();
+    for (const AnalyticsParameter& p : parameters) std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
+    std::string line = Line(name, std::move(params));
+    Queue([this, line = std::move(line)] { Append(line); });
+}
+
+void AnalyticsService::SetUserProperty(const std::string& name, const std::string& value) {
+    std::string line = Line("set_user_property", {{name, value}});
+    Queue([this, line = std::move(line)] { Append(line); });
+}
+
+void AnalyticsService::Queue(Job job) {
+    std::lock_guard lock(m_Lock);
+    if (m_Stopping) return;
+    m_Jobs.push_back(std::move(job));
+    m_Wake.notify_one();
+}
+
+void AnalyticsService::Flush() {
+    std::unique_lock lock(m_Lock);
+    m_Idle.wait(lock, [this] { return (m_Jobs.empty() && !m_Busy) || m_Finished; });
+}
+
+void AnalyticsService::Append(const std::string& line) {
+    const std::filesystem::path path = file();
+    const auto open = [&] {
+        m_Out.open(path, std::ios::binary | std::ios::app);
+        std::error_code ec;
+        m_Size = m_Out ? std::filesystem::file_size(path, ec) : 0;
+        if (ec) m_Size = 0;
+    };
+    if (!m_Out.is_open()) open();
+    if (m_Out.is_open() && m_Size > 0 && m_Size + line.size() > m_MaxBytes) {
+        m_Out.close();
+        std::error_code ec;
+        std::filesystem::rename(path, m_Folder / kRotatedFileName, ec);
+        if (ec) spdlog::info("Analytics log {} could not be rotated: {}", path.string(), ec.message());
+        open();
+    }
+    m_Out << line;
+    m_Out.flush();
+    if (m_Out) {
+        m_Size += line.size();
+        m_Failing = false;
+        return;
+    }
+    if (!m_Failing) spdlog::info("Analytics log {} cannot be written: events are dropped until it can", path.string());
+    m_Failing = true;
+    m_Out.close();
+    m_Out.clear();
+}
+
+void AnalyticsService::Run() {
+    std::unique_lock lock(m_Lock);
+    for (;;) {
+        m_Wake.wait(lock, [this] { return m_Stopping || !m_Jobs.empty(); });
+        if (m_Jobs.empty()) { // stopping, and everything asked for is written
+            m_Finished = true;
+            m_Idle.notify_all();
+            return;
+        }
+        Job job = std::move(m_Jobs.front());
+        m_Jobs.pop_front();
+        m_Busy = true;
+        lock.unlock();
+        job();
+        lock.lock();
+        m_Busy = false;
+        m_Idle.notify_all();
+    }
+}
+
+void AnalyticsService::Stop() {
+    {
+        std::lock_guard lock(m_Lock);
+        m_Stopping = true;
+    }
+    m_Wake.notify_one();
+    if (m_Thread.joinable()) m_Thread.join();
+}
+
+} // namespace game::SDK
