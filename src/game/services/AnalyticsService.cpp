@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <fstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -67,32 +68,23 @@ void AnalyticsService::Flush() {
 }
 
 void AnalyticsService::Append(const std::string& line) {
+    // Opened for each line: events are few, and a log moved or deleted meanwhile is simply begun again.
     const std::filesystem::path path = file();
-    const auto open = [&] {
-        m_Out.open(path, std::ios::binary | std::ios::app);
-        std::error_code ec;
-        m_Size = m_Out ? std::filesystem::file_size(path, ec) : 0;
-        if (ec) m_Size = 0;
-    };
-    if (!m_Out.is_open()) open();
-    if (m_Out.is_open() && m_Size > 0 && m_Size + line.size() > m_MaxBytes) {
-        m_Out.close();
-        std::error_code ec;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > 0 && size + line.size() > m_MaxBytes) {
         std::filesystem::rename(path, m_Folder / kRotatedFileName, ec);
         if (ec) spdlog::info("Analytics log {} could not be rotated: {}", path.string(), ec.message());
-        open();
     }
-    m_Out << line;
-    m_Out.flush();
-    if (m_Out) {
-        m_Size += line.size();
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    out << line;
+    out.flush();
+    if (out) {
         m_Failing = false;
         return;
     }
     if (!m_Failing) spdlog::info("Analytics log {} cannot be written: events are dropped until it can", path.string());
     m_Failing = true;
-    m_Out.close();
-    m_Out.clear();
 }
 
 void AnalyticsService::Run() {

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -59,9 +58,7 @@ private:
 
     const std::filesystem::path m_Folder;
     const std::uintmax_t m_MaxBytes;
-    std::ofstream m_Out;           // writer thread only
-    std::uintmax_t m_Size = 0;     // writer thread only
-    bool m_Failing = false;        // writer thread only
+    bool m_Failing = false; // writer thread only
     std::mutex m_Lock;
     std::condition_variable m_Wake, m_Idle;
     std::deque<Job> m_Jobs;

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include <unistd.h>
+
+#include "game/ads/demo/DemoAdNetwork.h"
+#include "game/ads/demo/DemoAdSettings.h"
+
+namespace game::SDK {
+namespace {
+
+struct SettingsCase {
+    const char* name;
+    const char* text; // nullptr: no file
+    double fillRate;  // 100 for the defaults
+    double maxLoadSeconds;
+};
+
+class DemoAdSettingsTest : public ::testing::TestWithParam<SettingsCase> {};
+
+TEST_P(DemoAdSettingsTest, ReadsWhatIsValidAndFallsBackToDefaultsOtherwise) {
+    const SettingsCase c = GetParam();
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("finblade-demo-ads-" + std::to_string(getpid()) + "-" + c.name + ".json");
+    std::filesystem::remove(file);
+    if (c.text) std::ofstream(file) << c.text;
+    const DemoAdSettings s = DemoAdSettings::Load(file, false);
+    std::filesystem::remove(file);
+    EXPECT_DOUBLE_EQ(s.admob.fill_rate, c.fillRate);
+    EXPECT_DOUBLE_EQ(s.max.load_seconds, c.maxLoadSeconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DemoAdSettingsTest,
+    ::testing::Values(SettingsCase{"Missing", nullptr, 100, 0.5},
+                      SettingsCase{"Valid", R"({"admob": {"fill_rate": 25}, "max": {"load_seconds": 2}})", 25, 2},
+                      SettingsCase{"NotJson", R"({"admob": {"fill_rate": 25)", 100, 0.5},
+                      SettingsCase{"RateOutOfRange", R"({"admob": {"fill_rate": 250}})", 100, 0.5},
+                      SettingsCase{"WrongKind", R"({"admob": {"fill_rate": "25"}})", 100, 0.5},
+                      SettingsCase{"UnknownMember", R"({"admob": {"fill": 25}})", 100, 0.5},
+                      SettingsCase{"BadPlatform", R"({"platform": "/bin/sh", "admob": {"fill_rate": 25}})", 100, 0.5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DemoAdSettingsTest, AFolderInsteadOfAFileGivesTheDefaults) {
+    EXPECT_DOUBLE_EQ(DemoAdSettings::Load(std::filesystem::temp_directory_path(), true).max.fill_rate, 100);
+}
+
+// Hands every report over to the test thread.
+class Reports {
+public:
+    void Add(const DemoAdReport& r) {
+        std::lock_guard lock(m_Lock);
+        m_Reports.push_back(r);
+        m_Threads.push_back(std::this_thread::get_id());
+        m_Changed.notify_all();
+    }
+    DemoAdReport WaitFor(std::size_t count) {
+        std::unique_lock lock(m_Lock);
+        m_Changed.wait_for(lock, std::chrono::seconds(5), [&] { return m_Reports.size() >= count; });
+        return m_Reports.size() >= count ? m_Reports[count - 1] : DemoAdReport{};
+    }
+    std::thread::id ThreadOf(std::size_t i) {
+        std::lock_guard lock(m_Lock);
+        return m_Threads.at(i);
+    }
+
+private:
+    std::mutex m_Lock;
+    std::condition_variable m_Changed;
+    std::vector<DemoAdReport> m_Reports;
+    std::vector<std::thread::id> m_Threads;
+};
+
+class NoPresenter : public DemoAdPresenter {
+public:
+    bool IsPresenting() const override { return false; }
+    void Present(DemoAdNetwork& network, int adId, AdFormat) override { network.OnDisplayed(adId); }
+};
+
+TEST(DemoAdNetworkTest, LoadsFinishLaterOnTheNetworksOwnThreadAndFailAtTheSetRate) {
+    Reports reports;
+    NoPresenter presenter;
+    DemoAdNetwork network("Test", {.fill_rate = 0, .load_seconds = 0.05}, 7, &presenter);
+    network.Subscribe([&](const DemoAdReport& r) { reports.Add(r); });
+
+    const int failing = network.Load(AdFormat::Rewarded, "unit");
+    EXPECT_FALSE(network.IsLoaded(failing));
+    const DemoAdReport failed = reports.WaitFor(1);
+    EXPECT_EQ(failed.kind, DemoAdReport::Kind::LoadFailed);
+    EXPECT_EQ(failed.errorCode, "NO_FILL");
+    EXPECT_NE(reports.ThreadOf(0), std::this_thread::get_id());
+
+    network.SetSettings({.fill_rate = 100, .load_seconds = 0});
+    const int filled = network.Load(AdFormat::Rewarded, "unit");
+    EXPECT_EQ(reports.WaitFor(2).kind, DemoAdReport::Kind::Loaded);
+    EXPECT_TRUE(network.IsLoaded(filled));
+    network.Show(filled);
+    EXPECT_EQ(reports.WaitFor(3).kind, DemoAdReport::Kind::Displayed);
+    EXPECT_FALSE(network.IsLoaded(filled)) << "a shown ad is used up";
+    network.Show(filled);
+    reports.WaitFor(6); // impression and revenue come with the display
+    EXPECT_EQ(reports.WaitFor(6).errorCode, "NOT_READY");
+    network.Load(AdFormat::Interstitial, "");
+    EXPECT_EQ(reports.WaitFor(7).errorCode, "INVALID_UNIT");
+}
+
+} // namespace
+} // namespace game::SDK
