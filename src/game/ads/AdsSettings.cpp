@@ -1,117 +1,73 @@
 #include "game/ads/AdsSettings.h"
 
-#include <set>
+#include <array>
+#include <string_view>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/platform/Json.h"
-#include "game/gamedata/DataError.h"
-#include "game/gamedata/DataFile.h"
+#include "engine/platform/JsonDocument.h"
+#include "engine/platform/JsonNode.h"
 
 namespace game::SDK {
 
 namespace {
 
-class Reader {
-public:
-    explicit Reader(std::string file) : m_File(std::move(file)) {}
+constexpr std::array<std::string_view, 2> kProviders{"MAX", "ADMOB"};
 
-    [[noreturn]] void Fail(const std::string& where, const std::string& message) const {
-        throw DataError(m_File, 0, 0, where + ": " + message);
-    }
-    const nlohmann::json& Object(const nlohmann::json& parent, const std::string& key,
-                                 const std::set<std::string>& members) const {
-        const nlohmann::json& v = Member(parent, key);
-        if (!v.is_object()) Fail(key, "expected an object");
-        for (const auto& [name, value] : v.items())
-            if (!name.starts_with('_') && !members.contains(name)) Fail(key, "unknown member \"" + name + "\"");
-        return v;
-    }
-    const nlohmann::json& Member(const nlohmann::json& parent, const std::string& key) const {
-        const auto it = parent.find(key);
-        if (it == parent.end()) Fail(key, "missing");
-        return *it;
-    }
-    bool Bool(const nlohmann::json& parent, const std::string& key) const {
-        const nlohmann::json& v = Member(parent, key);
-        if (!v.is_boolean()) Fail(key, "expected true or false");
-        return v.get<bool>();
-    }
-    std::string Text(const nlohmann::json& parent, const std::string& key) const {
-        const nlohmann::json& v = Member(parent, key);
-        if (!v.is_string()) Fail(key, "expected a text");
-        return v.get<std::string>();
-    }
-    std::vector<std::string> Texts(const nlohmann::json& parent, const std::string& key) const {
-        const nlohmann::json& v = Member(parent, key);
-        if (!v.is_array()) Fail(key, "expected a list of texts");
-        std::vector<std::string> out;
-        for (const nlohmann::json& item : v) {
-            if (!item.is_string()) Fail(key, "expected a list of texts");
-            out.push_back(item.get<std::string>());
-        }
-        return out;
-    }
-    AdsConfigSettings Config(const nlohmann::json& root, const std::string& key) const {
-        const nlohmann::json& c = Object(root, key, {"isActive", "maxReloadTime", "adsMediations"});
-        AdsConfigSettings s;
-        s.isActive = Bool(c, "isActive");
-        const nlohmann::json& reload = Member(c, "maxReloadTime");
-        if (!reload.is_number_integer() || reload.get<int>() < 1 || reload.get<int>() > 100)
-            Fail(key + "/maxReloadTime", "expected a whole number from 1 to 100");
-        s.maxReloadTime = reload.get<int>();
-        for (const std::string& name : Texts(c, "adsMediations")) {
-            if (name == "MAX") s.adsMediations.push_back(AdsMediationType::MAX);
-            else if (name == "ADMOB") s.adsMediations.push_back(AdsMediationType::ADMOB);
-            else Fail(key + "/adsMediations", "\"" + name + "\" is not one of MAX, ADMOB");
-        }
-        return s;
-    }
+std::vector<std::string> Texts(const engine::JsonNode& list) {
+    std::vector<std::string> out;
+    for (const engine::JsonNode& item : list.Items()) out.push_back(item.AsString());
+    return out;
+}
 
-private:
-    std::string m_File;
-};
+AdsConfigSettings Config(const engine::JsonNode& c) {
+    c.CheckKeys({"isActive", "maxReloadTime", "adsMediations"});
+    AdsConfigSettings s;
+    s.isActive = c.Get("isActive").AsBool();
+    const engine::JsonNode reload = c.Get("maxReloadTime");
+    s.maxReloadTime = reload.AsInt();
+    if (s.maxReloadTime < 1 || s.maxReloadTime > 100) reload.Fail("expected a whole number from 1 to 100");
+    for (const engine::JsonNode& item : c.Get("adsMediations").Items())
+        s.adsMediations.push_back(static_cast<AdsMediationType>(item.AsChoice(kProviders)));
+    return s;
+}
 
 } // namespace
 
 AdsSettings AdsSettings::Load(const std::filesystem::path& file) {
-    const Reader r(file.string());
-    nlohmann::json root;
-    try {
-        root = engine::ParseJson(ReadDataFile(file), file.string());
-    } catch (const engine::JsonError& e) {
-        throw DataError(file.string(), 0, 0, e.what());
-    }
-    if (!root.is_object()) r.Fail("ads", "expected an object");
+    const engine::JsonDocument document = engine::JsonDocument::Load(file);
+    const engine::JsonNode root = document.Root();
+    root.CheckKeys({"m_InterstitialAdsConfig", "m_RewardVideoAdsConfig", "m_BannerAdsConfig", "MaxMediationController",
+                    "AdmobMediationController", "AppOpenAdsManager"});
     AdsSettings s;
-    s.interstitial = r.Config(root, "m_InterstitialAdsConfig");
-    s.rewarded = r.Config(root, "m_RewardVideoAdsConfig");
-    s.banner = r.Config(root, "m_BannerAdsConfig");
-    const nlohmann::json& max = r.Object(root, "MaxMediationController",
-                                         {"m_IsActive", "m_MaxSdkKey", "m_RewardAdUnitID_Android",
-                                          "m_RewardAdUnitID_IOS", "m_InterstitialAdUnitID_Android",
-                                          "m_InterstitialAdUnitID_IOS", "m_BannerAdUnitID_Android",
-                                          "m_BannerAdUnitID_IOS"});
-    s.max.m_IsActive = r.Bool(max, "m_IsActive");
-    s.max.m_MaxSdkKey = r.Text(max, "m_MaxSdkKey");
-    s.max.m_RewardAdUnitID_Android = r.Text(max, "m_RewardAdUnitID_Android");
-    s.max.m_RewardAdUnitID_IOS = r.Text(max, "m_RewardAdUnitID_IOS");
-    s.max.m_InterstitialAdUnitID_Android = r.Text(max, "m_InterstitialAdUnitID_Android");
-    s.max.m_InterstitialAdUnitID_IOS = r.Text(max, "m_InterstitialAdUnitID_IOS");
-    s.max.m_BannerAdUnitID_Android = r.Text(max, "m_BannerAdUnitID_Android");
-    s.max.m_BannerAdUnitID_IOS = r.Text(max, "m_BannerAdUnitID_IOS");
-    const nlohmann::json& admob =
-        r.Object(root, "AdmobMediationController",
-                 {"m_IsActive", "m_AndroidAdmobID_AppId", "m_AdmobID_Intertitials", "m_AdmobID_RewardVideo",
-                  "m_AdmobID_Banner"});
-    s.admob.m_IsActive = r.Bool(admob, "m_IsActive");
-    s.admob.m_AndroidAdmobID_AppId = r.Text(admob, "m_AndroidAdmobID_AppId");
-    s.admob.m_AdmobID_Intertitials = r.Texts(admob, "m_AdmobID_Intertitials");
-    s.admob.m_AdmobID_RewardVideo = r.Texts(admob, "m_AdmobID_RewardVideo");
-    s.admob.m_AdmobID_Banner = r.Texts(admob, "m_AdmobID_Banner");
-    const nlohmann::json& appOpen = r.Object(root, "AppOpenAdsManager", {"m_IsActiveByInspector", "AD_UNIT_ID"});
-    s.appOpen.m_IsActiveByInspector = r.Bool(appOpen, "m_IsActiveByInspector");
-    s.appOpen.AD_UNIT_ID = r.Text(appOpen, "AD_UNIT_ID");
+    s.interstitial = Config(root.Get("m_InterstitialAdsConfig"));
+    s.rewarded = Config(root.Get("m_RewardVideoAdsConfig"));
+    s.banner = Config(root.Get("m_BannerAdsConfig"));
+
+    const engine::JsonNode max = root.Get("MaxMediationController");
+    max.CheckKeys({"m_IsActive", "m_MaxSdkKey", "m_RewardAdUnitID_Android", "m_RewardAdUnitID_IOS",
+                   "m_InterstitialAdUnitID_Android", "m_InterstitialAdUnitID_IOS", "m_BannerAdUnitID_Android",
+                   "m_BannerAdUnitID_IOS"});
+    s.max.m_IsActive = max.Get("m_IsActive").AsBool();
+    s.max.m_MaxSdkKey = max.Get("m_MaxSdkKey").AsString();
+    s.max.m_RewardAdUnitID_Android = max.Get("m_RewardAdUnitID_Android").AsString();
+    s.max.m_RewardAdUnitID_IOS = max.Get("m_RewardAdUnitID_IOS").AsString();
+    s.max.m_InterstitialAdUnitID_Android = max.Get("m_InterstitialAdUnitID_Android").AsString();
+    s.max.m_InterstitialAdUnitID_IOS = max.Get("m_InterstitialAdUnitID_IOS").AsString();
+    s.max.m_BannerAdUnitID_Android = max.Get("m_BannerAdUnitID_Android").AsString();
+    s.max.m_BannerAdUnitID_IOS = max.Get("m_BannerAdUnitID_IOS").AsString();
+
+    const engine::JsonNode admob = root.Get("AdmobMediationController");
+    admob.CheckKeys({"m_IsActive", "m_AndroidAdmobID_AppId", "m_AdmobID_Intertitials", "m_AdmobID_RewardVideo",
+                     "m_AdmobID_Banner"});
+    s.admob.m_IsActive = admob.Get("m_IsActive").AsBool();
+    s.admob.m_AndroidAdmobID_AppId = admob.Get("m_AndroidAdmobID_AppId").AsString();
+    s.admob.m_AdmobID_Intertitials = Texts(admob.Get("m_AdmobID_Intertitials"));
+    s.admob.m_AdmobID_RewardVideo = Texts(admob.Get("m_AdmobID_RewardVideo"));
+    s.admob.m_AdmobID_Banner = Texts(admob.Get("m_AdmobID_Banner"));
+
+    const engine::JsonNode appOpen = root.Get("AppOpenAdsManager");
+    appOpen.CheckKeys({"m_IsActiveByInspector", "AD_UNIT_ID"});
+    s.appOpen.m_IsActiveByInspector = appOpen.Get("m_IsActiveByInspector").AsBool();
+    s.appOpen.AD_UNIT_ID = appOpen.Get("AD_UNIT_ID").AsString();
     return s;
 }
 

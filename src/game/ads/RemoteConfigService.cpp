@@ -2,7 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "game/ads/SettingsFile.h"
+#include "engine/platform/Json.h"
 
 namespace game::SDK {
 
@@ -23,7 +23,7 @@ void RemoteConfigService::FetchAndActivateAsync(std::function<void(bool fetched)
         std::map<std::string, nlohmann::json> values;
         bool fetched = false;
         try {
-            const nlohmann::json root = ReadSettingsFile(m_File);
+            const nlohmann::json root = engine::ReadJsonFile(m_File);
             if (!root.is_object()) throw std::runtime_error("it holds no object of key to value");
             for (const auto& [key, value] : root.items()) values[key] = value;
             fetched = true;

@@ -15,9 +15,9 @@ struct MainSceneConfig {
     float pauseBetweenMatches = 3.0f;
     bool developerMode = false; ///< the developer keys work
     /// The player's folder for the service layer (ads, analytics, remote values); empty: no service layer.
-    std::filesystem::path profileDir;
-    std::filesystem::path adsSettingsFile;  ///< empty: the profile folder's
-    std::filesystem::path remoteConfigFile; ///< empty: the profile folder's
+    std::filesystem::path profileDir{};
+    std::filesystem::path adsSettingsFile{};  ///< empty: the profile folder's
+    std::filesystem::path remoteConfigFile{}; ///< empty: the profile folder's
 };
 
 /// Builds the game's world in the current scene: the long-lived services, the templates, the camera

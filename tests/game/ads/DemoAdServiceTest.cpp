@@ -108,5 +108,17 @@ TEST(DemoAdNetworkTest, LoadsFinishLaterOnTheNetworksOwnThreadAndFailAtTheSetRat
     EXPECT_EQ(reports.WaitFor(7).errorCode, "INVALID_UNIT");
 }
 
+TEST(DemoAdNetworkTest, LoadsQueuedWhileTheThreadWaitsAllArrive) {
+    Reports reports;
+    NoPresenter presenter;
+    DemoAdNetwork network("Test", {.load_seconds = 0.2}, 7, &presenter);
+    network.Subscribe([&](const DemoAdReport& r) { reports.Add(r); });
+    network.Load(AdFormat::Interstitial, "unit");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the thread now waits for this one
+    network.SetSettings({.load_seconds = 0.1});
+    for (int i = 0; i < 100; ++i) network.Load(AdFormat::Rewarded, "unit");
+    EXPECT_EQ(reports.WaitFor(101).kind, DemoAdReport::Kind::Loaded);
+}
+
 } // namespace
 } // namespace game::SDK

@@ -167,8 +167,8 @@ void DemoAdNetwork::Run() {
             m_Wake.wait(lock);
             continue;
         }
-        if (Clock::now() < m_Pending.front().due) {
-            m_Wake.wait_until(lock, m_Pending.front().due);
+        if (const Clock::time_point due = m_Pending.front().due; Clock::now() < due) {
+            m_Wake.wait_until(lock, due); // a copy: the heap may grow while the lock is released
             continue;
         }
         std::pop_heap(m_Pending.begin(), m_Pending.end(), [](auto& a, auto& b) { return Later(a, b); });

@@ -6,7 +6,7 @@
 #include <spdlog/spdlog.h>
 #include <stdexcept>
 
-#include "game/ads/SettingsFile.h"
+#include "engine/platform/Json.h"
 
 namespace game::SDK {
 
@@ -67,7 +67,7 @@ DemoAdSettings DemoAdSettings::Load(const std::filesystem::path& file, bool must
     std::error_code ec;
     if (!mustExist && !std::filesystem::exists(file, ec)) return {};
     try {
-        return Parse(ReadSettingsFile(file));
+        return Parse(engine::ReadJsonFile(file));
     } catch (const std::exception& e) {
         spdlog::warn("Demo ad settings {} not used ({}); ads always fill and never fail", file.string(), e.what());
         return {};
