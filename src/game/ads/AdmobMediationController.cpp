@@ -45,10 +45,17 @@ void AdmobMediationController::Discard(int& object) {
 
 void AdmobMediationController::OnReport(const DemoAdReport& report) {
     switch (report.format) {
-    case AdFormat::Interstitial: OnInterstitialReport(report); break;
-    case AdFormat::Rewarded: OnRewardedReport(report); break;
-    case AdFormat::Banner: OnBannerReport(report); break;
-    case AdFormat::AppOpen: break; // the app-open manager listens to those itself
+    case AdFormat::Interstitial:
+        OnInterstitialReport(report);
+        break;
+    case AdFormat::Rewarded:
+        OnRewardedReport(report);
+        break;
+    case AdFormat::Banner:
+        OnBannerReport(report);
+        break;
+    case AdFormat::AppOpen:
+        break; // the app-open manager listens to those itself
     }
     if (report.kind == Kind::Initialized) spdlog::info("Adapter: {} is initialized.", report.network);
 }
@@ -148,7 +155,9 @@ void AdmobMediationController::OnRewardedReport(const DemoAdReport& report) {
     }
     if (report.adId != m_ShownRewardVideo || !m_ShownRewardVideo) return;
     switch (report.kind) {
-    case Kind::Displayed: spdlog::info("RewardedVideoAd ADMOB Start"); break;
+    case Kind::Displayed:
+        spdlog::info("RewardedVideoAd ADMOB Start");
+        break;
     case Kind::DisplayFailed:
         spdlog::info("RewardedVideoAd ADMOB Show Fail {}", report.message);
         m_ShownRewardVideo = 0;
@@ -170,7 +179,8 @@ void AdmobMediationController::OnRewardedReport(const DemoAdReport& report) {
         Discard(shown);
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -42,8 +42,12 @@ public:
     bool IsInterstitialAdLoaded();
     void RequestInterstitial();
     void RequestRewardBasedVideo();
-    AdsMediationController* GetSelectedInterstitialMediation() const { return m_InterstitialAdsConfig.GetAdsMediation(); }
-    AdsMediationController* GetSelectedRewardVideosMediation() const { return m_RewardVideoAdsConfig.GetAdsMediation(); }
+    AdsMediationController* GetSelectedInterstitialMediation() const {
+        return m_InterstitialAdsConfig.GetAdsMediation();
+    }
+    AdsMediationController* GetSelectedRewardVideosMediation() const {
+        return m_RewardVideoAdsConfig.GetAdsMediation();
+    }
     AdsMediationController* GetSelectedBannerAdsMediation() const { return m_BannerAdsConfig.GetAdsMediation(); }
     void ResetAdsLoadingCooldown() { m_AdsLoadingCooldown = m_MaxLoadingCooldown; }
     void ResetAdsInterstitialCappingTime() { m_InterstitialCappingAdsCooldown = m_MaxInterstitialCappingAdsTime; }
@@ -77,7 +81,7 @@ protected:
 
 private:
     bool m_IsMediationReady = false;
-    bool m_RewardPending = false;      // the video on screen has not paid yet
+    bool m_RewardPending = false;        // the video on screen has not paid yet
     Callback m_InterstitialShowCallback; // the caller's, for the showing under way
 };
 

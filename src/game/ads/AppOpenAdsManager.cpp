@@ -155,11 +155,14 @@ void AppOpenAdsManager::OnReport(const DemoAdReport& report) {
         m_Ad = m_Shown = 0;
         LoadAd();
         break;
-    case Kind::ImpressionRecorded: spdlog::info("Recorded ad impression"); break;
+    case Kind::ImpressionRecorded:
+        spdlog::info("Recorded ad impression");
+        break;
     case Kind::RevenuePaid:
         spdlog::info("Received paid event. (currency: USD, value: {}", report.revenue);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -19,8 +19,8 @@ public:
     AppOpenAdsManager(std::string adUnitId, bool activeByInspector)
         : AD_UNIT_ID(std::move(adUnitId)), m_IsActiveByInspector(activeByInspector) {}
 
-    std::string AD_UNIT_ID;             ///< a setting
-    bool m_IsActiveByInspector;         ///< master switch (a setting)
+    std::string AD_UNIT_ID;     ///< a setting
+    bool m_IsActiveByInspector; ///< master switch (a setting)
     bool m_UpdateRemoteConfigSuccess = false;
     bool m_IsShowingAd = false;
     bool m_IsDoneShowAdsFirstTime = false; ///< the first-load chance is over (set when the game has loaded)

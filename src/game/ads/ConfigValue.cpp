@@ -17,8 +17,10 @@ bool ConfigValue::BooleanValue() const {
 
 double ConfigValue::DoubleValue() const {
     double value = 0;
-    if (m_Value.is_boolean()) value = m_Value.get<bool>() ? 1 : 0;
-    else if (m_Value.is_number()) value = m_Value.get<double>();
+    if (m_Value.is_boolean())
+        value = m_Value.get<bool>() ? 1 : 0;
+    else if (m_Value.is_number())
+        value = m_Value.get<double>();
     else if (m_Value.is_string()) {
         const std::string text = m_Value.get<std::string>();
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

@@ -13,10 +13,14 @@ using Kind = DemoAdReport::Kind;
 
 const char* FormatName(AdFormat format) {
     switch (format) {
-    case AdFormat::Interstitial: return "INTER";
-    case AdFormat::Rewarded: return "REWARDED";
-    case AdFormat::Banner: return "BANNER";
-    case AdFormat::AppOpen: return "APPOPEN";
+    case AdFormat::Interstitial:
+        return "INTER";
+    case AdFormat::Rewarded:
+        return "REWARDED";
+    case AdFormat::Banner:
+        return "BANNER";
+    case AdFormat::AppOpen:
+        return "APPOPEN";
     }
     return "";
 }
@@ -67,7 +71,8 @@ void MaxMediationController::InitInterstitialAd(Callback adClosedCallback, Callb
 
 void MaxMediationController::RequestInterstitialAd() {
     spdlog::info("Request MAX Interstitial");
-    if (DemoAdNetwork* network = Network()) m_InterstitialAd = network->Load(AdFormat::Interstitial, InterstitialAdUnitID());
+    if (DemoAdNetwork* network = Network())
+        m_InterstitialAd = network->Load(AdFormat::Interstitial, InterstitialAdUnitID());
 }
 
 bool MaxMediationController::IsInterstitialLoaded() {
@@ -102,8 +107,11 @@ void MaxMediationController::OnInterstitialReport(const DemoAdReport& report) {
         spdlog::info("Interstitial dismissed");
         Invoke(m_InterstitialAdCloseCallback);
         break;
-    case Kind::Displayed: Invoke(m_InterstitialAdShowSuccessCallback); break;
-    default: break;
+    case Kind::Displayed:
+        Invoke(m_InterstitialAdShowSuccessCallback);
+        break;
+    default:
+        break;
     }
 }
 
@@ -135,7 +143,9 @@ void MaxMediationController::ShowRewardVideoAd(Callback successCallback, Callbac
 void MaxMediationController::OnRewardedReport(const DemoAdReport& report) {
     const bool current = report.adId == m_RewardedAd;
     switch (report.kind) {
-    case Kind::Displayed: Invoke(m_RewardedVideoShowStartCallback); break;
+    case Kind::Displayed:
+        Invoke(m_RewardedVideoShowStartCallback);
+        break;
     case Kind::DisplayFailed:
         // A failure to show counts as a failed load.
         spdlog::info("MAX RewardedVideoAd failed to display: {} {}", report.errorCode, report.message);
@@ -156,8 +166,10 @@ void MaxMediationController::OnRewardedReport(const DemoAdReport& report) {
         if (m_RewardedVideoEarnSuccessCallback) {
             spdlog::info("Watch video Success Callback!");
             Callback earned = std::exchange(m_RewardedVideoEarnSuccessCallback, nullptr);
-            if (Platform() == DevicePlatform::Android) earned();
-            else QueueNextFrame(std::move(earned));
+            if (Platform() == DevicePlatform::Android)
+                earned();
+            else
+                QueueNextFrame(std::move(earned));
         }
         break;
     case Kind::Hidden:
@@ -166,7 +178,8 @@ void MaxMediationController::OnRewardedReport(const DemoAdReport& report) {
             QueueNextFrame(std::exchange(m_RewardedVideoEarnSuccessCallback, nullptr));
         Invoke(m_RewardedVideoCloseCallback);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -183,12 +196,10 @@ void MaxMediationController::ShowBannerAds() {
 void MaxMediationController::OnRevenuePaid(const DemoAdReport& report) {
     AnalyticsService* analytics = AnalyticsService::Instance();
     if (!analytics) return;
-    const std::vector<AnalyticsParameter> parameters{{"ad_platform", std::string("MAX")},
-                                                     {"ad_source", report.network},
-                                                     {"ad_unit_name", report.unitId},
-                                                     {"ad_format", std::string(FormatName(report.format))},
-                                                     {"value", report.revenue},
-                                                     {"currency", std::string("USD")}};
+    const std::vector<AnalyticsParameter> parameters{
+        {"ad_platform", std::string("MAX")}, {"ad_source", report.network},
+        {"ad_unit_name", report.unitId},     {"ad_format", std::string(FormatName(report.format))},
+        {"value", report.revenue},           {"currency", std::string("USD")}};
     analytics->LogEvent("ad_impression", parameters);
     analytics->LogEvent("ad_impression_abi", parameters);
 }

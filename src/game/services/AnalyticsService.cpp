@@ -37,8 +37,10 @@ void AnalyticsService::CheckDependenciesAsync(std::function<void(bool, const std
         std::error_code ec;
         std::filesystem::create_directories(m_Folder, ec);
         std::string status = "available";
-        if (ec) status = "the folder " + m_Folder.string() + " cannot be made: " + ec.message();
-        else if (!std::filesystem::is_directory(m_Folder, ec)) status = m_Folder.string() + " is not a folder";
+        if (ec)
+            status = "the folder " + m_Folder.string() + " cannot be made: " + ec.message();
+        else if (!std::filesystem::is_directory(m_Folder, ec))
+            status = m_Folder.string() + " is not a folder";
         if (done) done(status == "available", status);
     });
 }

@@ -33,9 +33,8 @@ void AddServiceLayer(engine::GameObject& services, const ServiceLayerConfig& con
         adsFileGiven ? config.adsSettingsFile : config.profileDir / DemoAdSettings::kFileName, adsFileGiven);
 
     services.AddComponent<AnalyticsService>(config.profileDir);
-    services.AddComponent<RemoteConfigService>(config.remoteConfigFile.empty()
-                                                   ? config.profileDir / RemoteConfigService::kFileName
-                                                   : config.remoteConfigFile);
+    services.AddComponent<RemoteConfigService>(
+        config.remoteConfigFile.empty() ? config.profileDir / RemoteConfigService::kFileName : config.remoteConfigFile);
     DemoAdService& demoService = services.AddComponent<DemoAdService>(demo);
     demoService.card().autoplay = config.autoplay;
     services.AddComponent<FirebaseManager>();

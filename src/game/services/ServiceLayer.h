@@ -8,11 +8,11 @@ class GameObject;
 namespace game::SDK {
 
 struct ServiceLayerConfig {
-    std::filesystem::path dataDir;    ///< holds ads.json
-    std::filesystem::path profileDir; ///< the player's folder: analytics log, remote values, ad settings
+    std::filesystem::path dataDir;            ///< holds ads.json
+    std::filesystem::path profileDir;         ///< the player's folder: analytics log, remote values, ad settings
     std::filesystem::path adsSettingsFile{};  ///< the demonstration ads' settings; empty: the profile folder's
     std::filesystem::path remoteConfigFile{}; ///< the remote values; empty: the profile folder's
-    bool autoplay = false;                  ///< ads are watched and closed by themselves
+    bool autoplay = false;                    ///< ads are watched and closed by themselves
 };
 
 /// Adds the long-lived services of the service layer to `services`, which carries the SDK event bus:

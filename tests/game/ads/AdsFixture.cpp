@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include "engine/core/SceneManager.h"
-#include "engine/input/Input.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "game/ads/FirebaseManager.h"
 #include "game/services/AnalyticsService.h"
 #include "game/services/ServiceLayer.h"
@@ -42,8 +42,10 @@ AdsFixture::AdsFixture(nlohmann::json demoSettings, nlohmann::json remoteConfig,
     : m_Dir(FreshDir()) {
     std::ofstream(m_Dir / DemoAdSettings::kFileName) << WithInstantLoads(std::move(demoSettings)).dump();
     // A text is written as it stands (to write a broken file); anything else as JSON.
-    if (remoteConfig.is_string()) std::ofstream(m_Dir / "remote_config.json") << remoteConfig.get<std::string>();
-    else if (!remoteConfig.is_null()) std::ofstream(m_Dir / "remote_config.json") << remoteConfig.dump();
+    if (remoteConfig.is_string())
+        std::ofstream(m_Dir / "remote_config.json") << remoteConfig.get<std::string>();
+    else if (!remoteConfig.is_null())
+        std::ofstream(m_Dir / "remote_config.json") << remoteConfig.dump();
     m_Engine = std::make_unique<engine::Engine>(engine::EngineOptions{.headless = true, .fixedDt = kFrame});
     engine::GameObject& services = m_Engine->scenes().CreateGameObject("Services");
     services.AddComponent<SDK::EventManager>();

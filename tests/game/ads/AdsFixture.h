@@ -19,8 +19,7 @@ namespace game::SDK {
 /// unless a test takes over.
 class AdsFixture {
 public:
-    explicit AdsFixture(nlohmann::json demoSettings = nlohmann::json::object(),
-                        nlohmann::json remoteConfig = nullptr,
+    explicit AdsFixture(nlohmann::json demoSettings = nlohmann::json::object(), nlohmann::json remoteConfig = nullptr,
                         const std::function<void(AdsManager&)>& beforeStart = {});
     ~AdsFixture();
 

@@ -47,11 +47,13 @@ TEST(AdsManagerTest, RewardedSwitchesAfterThreeCountedFailuresAndASuccessResetsT
 
     // Watching it asks for the next one, which fails again: two more failures keep the first provider...
     SetNetwork(max, 0);
-    ads.ShowRewardVideo("AdsBox", [] {}, nullptr);
+    ads.ShowRewardVideo(
+        "AdsBox", [] {}, nullptr);
     ASSERT_TRUE(f.StepUntil([&] { return ads.m_RewardVideoAdsConfig.adsReloadTime == 2; }));
     EXPECT_EQ(Selected(ads.GetSelectedRewardVideosMediation()), AdsMediationType::MAX);
     // ...and the third moves the selection; the retry then loads from the second provider.
-    ASSERT_TRUE(f.StepUntil([&] { return Selected(ads.GetSelectedRewardVideosMediation()) == AdsMediationType::ADMOB; }));
+    ASSERT_TRUE(
+        f.StepUntil([&] { return Selected(ads.GetSelectedRewardVideosMediation()) == AdsMediationType::ADMOB; }));
     EXPECT_EQ(ads.m_RewardVideoAdsConfig.adsReloadTime, 0);
     EXPECT_TRUE(f.StepUntil([&] { return ads.IsRewardVideoLoaded(); }));
 }
@@ -71,7 +73,8 @@ TEST(AdsManagerTest, InterstitialLoadFailuresKeepTheSelectionShowFailuresMoveIt)
     SetNetwork(f.network(AdsMediationType::MAX), 100, 100);
     ASSERT_TRUE(f.StepUntil([&] { return ads.IsInterstitialAdLoaded(); }));
     ads.ShowInterstitial(nullptr, nullptr, true);
-    ASSERT_TRUE(f.StepUntil([&] { return Selected(ads.GetSelectedInterstitialMediation()) == AdsMediationType::ADMOB; }));
+    ASSERT_TRUE(
+        f.StepUntil([&] { return Selected(ads.GetSelectedInterstitialMediation()) == AdsMediationType::ADMOB; }));
     // The failed showing used the ad up; the retry loads the next one from the new selection.
     EXPECT_TRUE(f.StepUntil([&] { return ads.IsInterstitialAdLoaded(); }));
     EXPECT_EQ(Count(f.EventNames(), "ad_inter_fail"), 1);
@@ -94,7 +97,8 @@ TEST(AdsManagerTest, CappingStartsOpenAndIsRestartedByAnInterstitialAndByAReward
     EXPECT_TRUE(ads.IsReadyToShowInterstitial());
 
     int earned = 0;
-    ads.ShowRewardVideo("AdsRevive", [&] { ++earned; }, nullptr);
+    ads.ShowRewardVideo(
+        "AdsRevive", [&] { ++earned; }, nullptr);
     ASSERT_TRUE(f.StepUntil([&] { return !f.card().IsPresenting() && ads.m_InterstitialCappingAdsCooldown > 0; }));
     EXPECT_EQ(earned, 1);
     EXPECT_FALSE(ads.IsReadyToShowInterstitial());
@@ -110,10 +114,12 @@ TEST(AdsManagerTest, NoVideoLoadedMeansNothingShownNoCallbackNoEvent) {
     AdsFixture f(QuickAds({{"max", {{"fill_rate", 0}}}, {"admob", {{"fill_rate", 0}}}}));
     AdsManager& ads = f.ads();
     int calls = 0;
-    ads.ShowRewardVideo("AdsRevive", [&] { ++calls; }, [&] { ++calls; }); // before set-up
+    ads.ShowRewardVideo(
+        "AdsRevive", [&] { ++calls; }, [&] { ++calls; }); // before set-up
     f.WaitForStart();
     f.Step(30);
-    ads.ShowRewardVideo("AdsRevive", [&] { ++calls; }, [&] { ++calls; });
+    ads.ShowRewardVideo(
+        "AdsRevive", [&] { ++calls; }, [&] { ++calls; });
     f.Step(30);
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(f.card().IsPresenting());
@@ -136,9 +142,8 @@ bool WatchReported(AdsMediationController* m) {
 
 TEST_P(EarnedPathTest, PaysOnceAtTheReportOrTheNextFrameOrAtTheClose) {
     const EarnCase c = GetParam();
-    AdsFixture f(QuickAds({{"platform", c.platform}}), nullptr, [&](AdsManager& ads) {
-        ads.m_RewardVideoAdsConfig.currentAdsID = static_cast<int>(c.provider);
-    });
+    AdsFixture f(QuickAds({{"platform", c.platform}}), nullptr,
+                 [&](AdsManager& ads) { ads.m_RewardVideoAdsConfig.currentAdsID = static_cast<int>(c.provider); });
     f.card().autoplay = false;
     AdsManager& ads = f.ads();
     int earned = 0, closed = 0;
@@ -146,7 +151,8 @@ TEST_P(EarnedPathTest, PaysOnceAtTheReportOrTheNextFrameOrAtTheClose) {
     f.WaitForStart();
     ads.RequestRewardBasedVideo(); // the second provider loads only when asked
     ASSERT_TRUE(f.StepUntil([&] { return ads.IsRewardVideoLoaded(); }));
-    ads.ShowRewardVideo("Win_Spin", [&] { ++earned; }, nullptr);
+    ads.ShowRewardVideo(
+        "Win_Spin", [&] { ++earned; }, nullptr);
 
     AdsMediationController* adapter = ads.GetSelectedRewardVideosMediation();
     ASSERT_TRUE(f.StepUntil([&] { return WatchReported(adapter); }));
@@ -158,8 +164,8 @@ TEST_P(EarnedPathTest, PaysOnceAtTheReportOrTheNextFrameOrAtTheClose) {
     f.Step(5);
     EXPECT_EQ(earned, 1);
     const auto events = f.Events();
-    const auto complete = std::find_if(events.begin(), events.end(),
-                                       [](const json& e) { return e["event"] == "ads_reward_complete"; });
+    const auto complete =
+        std::find_if(events.begin(), events.end(), [](const json& e) { return e["event"] == "ads_reward_complete"; });
     ASSERT_NE(complete, events.end());
     EXPECT_EQ((*complete)["params"], json({{"placement", "Win_Spin"}}));
 }
@@ -175,7 +181,8 @@ TEST_P(EarnedPathTest, ClosingEarlyPaysNothing) {
     f.WaitForStart();
     ads.RequestRewardBasedVideo();
     ASSERT_TRUE(f.StepUntil([&] { return ads.IsRewardVideoLoaded(); }));
-    ads.ShowRewardVideo("AdsRevive", [&] { ++earned; }, nullptr);
+    ads.ShowRewardVideo(
+        "AdsRevive", [&] { ++earned; }, nullptr);
     ASSERT_TRUE(f.StepUntil([&] { return f.card().IsCloseButtonShown(); }));
     f.card().PressClose();
     ASSERT_TRUE(f.StepUntil([&] { return closed == 1; }));

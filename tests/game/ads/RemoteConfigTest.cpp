@@ -42,7 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  {{"remote_aoa_active", "true"},
                                   {"remote_inter_load_time", "30.5"},
                                   {"remote_aoa_time_between_step", "20"}},
-                                 true, 30.5, 20}),
+                                 true,
+                                 30.5,
+                                 20}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RemoteConfigSequenceTest, ShowAdsFirstTimeComesOnceOneFrameAfterUpdateRemoteConfigs) {

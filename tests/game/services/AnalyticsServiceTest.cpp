@@ -16,9 +16,9 @@ using nlohmann::json;
 
 class AnalyticsServiceTest : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("finblade-analytics-" + std::to_string(getpid()) + "-" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("finblade-analytics-" + std::to_string(getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     engine::SceneManager scenes;
 
     void SetUp() override { std::filesystem::remove_all(dir); }
@@ -38,7 +38,8 @@ protected:
 
 TEST_F(AnalyticsServiceTest, EachEventIsOneLineWithNameUtcTimeAndParameters) {
     AnalyticsService& service = Make();
-    service.LogEvent("ad_impression", {{"ad_platform", std::string("MAX")}, {"value", 0.25}, {"total", std::int64_t{3}}});
+    service.LogEvent("ad_impression",
+                     {{"ad_platform", std::string("MAX")}, {"value", 0.25}, {"total", std::int64_t{3}}});
     service.LogEvent("ad_inter_load");
     service.SetUserProperty("install_version", "0.1.0");
     service.Flush();
@@ -50,8 +51,9 @@ TEST_F(AnalyticsServiceTest, EachEventIsOneLineWithNameUtcTimeAndParameters) {
     EXPECT_EQ(time.size(), std::string("2026-12-23T21:00:00.123Z").size());
     EXPECT_EQ(time.back(), 'Z');
     EXPECT_EQ(lines[1]["params"], json::object());
-    EXPECT_EQ(lines[2], json({{"event", "set_user_property"}, {"time", lines[2]["time"]},
-                              {"params", {{"install_version", "0.1.0"}}}}));
+    EXPECT_EQ(
+        lines[2],
+        json({{"event", "set_user_property"}, {"time", lines[2]["time"]}, {"params", {{"install_version", "0.1.0"}}}}));
 }
 
 TEST_F(AnalyticsServiceTest, RotatesAtTheSizeLimitKeepingWholeLines) {

@@ -90,7 +90,8 @@ void DemoAdCard::Draw(engine::Renderer& r) {
     const float bob = 12.0f * s * static_cast<float>(std::sin(m_Elapsed * 2.0));
     const glm::vec2 centre = Place({0.5f, 0.5f}, {-80, 0}, target) + glm::vec2(0, bob);
     const float fw = 720 * s, fh = 360 * s;
-    r.DrawSprite(fmt::format("Weapon_{}_Level_3", weapon), {centre.x + fw * 0.2f, centre.y - fh * 0.2f, fw * 0.8f, fh * 0.4f});
+    r.DrawSprite(fmt::format("Weapon_{}_Level_3", weapon),
+                 {centre.x + fw * 0.2f, centre.y - fh * 0.2f, fw * 0.8f, fh * 0.4f});
     r.DrawSprite(fmt::format("Fish_{}_lv_3", fish), {centre.x - fw / 2, centre.y - fh / 2, fw, fh});
 
     const engine::TextStyle line{.size = 56 * s, .color = glm::vec4(1), .outline = 4 * s};
@@ -100,11 +101,14 @@ void DemoAdCard::Draw(engine::Renderer& r) {
     r.DrawText(tagline, Place({0.5f, 0.8f}, {0, 0}, target), line);
 
     // The countdown, top left; a rewarded video also shows its progress along the bottom.
-    const engine::TextStyle badge{.size = 48 * s, .color = HexColor(0xBFD7FF), .align = engine::TextAlign::Left,
-                                  .outline = 3 * s, .font = engine::Font::Body};
+    const engine::TextStyle badge{.size = 48 * s,
+                                  .color = HexColor(0xBFD7FF),
+                                  .align = engine::TextAlign::Left,
+                                  .outline = 3 * s,
+                                  .font = engine::Font::Body};
     const glm::vec2 corner = Place({0, 0}, {kMargin, kMargin + kCloseSize / 2}, target);
-    const int left = static_cast<int>(std::ceil(m_Format == AdFormat::Rewarded ? SecondsLeft()
-                                                                               : m_CloseButtonSeconds - m_Elapsed));
+    const int left =
+        static_cast<int>(std::ceil(m_Format == AdFormat::Rewarded ? SecondsLeft() : m_CloseButtonSeconds - m_Elapsed));
     if (m_Format == AdFormat::Rewarded) {
         r.DrawText(m_Earned ? std::string("Reward earned!") : fmt::format("Reward in {}", left), corner, badge);
         const float progress = m_VideoSeconds > 0 ? static_cast<float>(std::min(1.0, m_Elapsed / m_VideoSeconds)) : 1;
@@ -113,8 +117,8 @@ void DemoAdCard::Draw(engine::Renderer& r) {
     } else if (!IsCloseButtonShown()) {
         r.DrawText(fmt::format("Ad closes in {}", std::max(left, 1)), corner, badge);
     }
-    const engine::TextStyle small{.size = 32 * s, .color = HexColor(0xBFD7FF), .outline = 2 * s,
-                                  .font = engine::Font::Body};
+    const engine::TextStyle small{
+        .size = 32 * s, .color = HexColor(0xBFD7FF), .outline = 2 * s, .font = engine::Font::Body};
     r.DrawText(fmt::format("Demo ad · {}", m_Network->name()), Place({0.5f, 1}, {0, -60}, target), small);
 
     if (IsCloseButtonShown()) {

@@ -36,7 +36,7 @@ struct DemoAdReport {
     std::string unitId{};
     std::string errorCode{}; ///< LoadFailed, DisplayFailed: "NO_FILL", "NOT_READY", ...
     std::string message{};
-    std::string network{};   ///< the network that served the ad (RevenuePaid)
+    std::string network{}; ///< the network that served the ad (RevenuePaid)
     double revenue = 0;    ///< USD (RevenuePaid)
 };
 

@@ -47,9 +47,12 @@ DemoAdSettings Parse(const nlohmann::json& root) {
     DemoAdSettings s;
     if (root.contains("platform")) {
         const nlohmann::json& p = root.at("platform");
-        if (p == "android") s.platform = DevicePlatform::Android;
-        else if (p == "iphone") s.platform = DevicePlatform::IPhone;
-        else throw SettingsFault("\"platform\" must be \"android\" or \"iphone\"");
+        if (p == "android")
+            s.platform = DevicePlatform::Android;
+        else if (p == "iphone")
+            s.platform = DevicePlatform::IPhone;
+        else
+            throw SettingsFault("\"platform\" must be \"android\" or \"iphone\"");
     }
     ReadNumber(root, "video_seconds", 0, 600, s.video_seconds);
     ReadNumber(root, "close_button_seconds", 0, 600, s.close_button_seconds);
