@@ -8,8 +8,7 @@ namespace game::SDK {
 DemoAdService::~DemoAdService() { OnDestroy(); }
 
 void DemoAdService::InitService() {
-    engine::GameObject& cardObject = engine::SceneManager::Current().CreateGameObject("DemoAdCard", &transform());
-    m_Card = &cardObject.AddComponent<DemoAdCard>(m_Settings.video_seconds, m_Settings.close_button_seconds);
+    m_Card = &DemoAdCard::Build(gameObject(), m_Settings.video_seconds, m_Settings.close_button_seconds);
     // Each network draws from its own seed, so one's traffic never changes the other's luck.
     const std::uint32_t seed = m_Settings.seed;
     m_Max = std::make_unique<DemoAdNetwork>("DemoMax", m_Settings.max, seed, m_Card);
