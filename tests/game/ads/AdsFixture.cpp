@@ -11,6 +11,9 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/ads/FirebaseManager.h"
+#include "game/gamedata/GameData.h"
+#include "game/gamedata/SkinManager.h"
+#include "game/profile/PlayerData.h"
 #include "game/services/AnalyticsService.h"
 #include "game/services/ServiceLayer.h"
 #include "game/util/EventBus.h"
@@ -38,7 +41,7 @@ nlohmann::json WithInstantLoads(nlohmann::json settings) {
 } // namespace
 
 AdsFixture::AdsFixture(nlohmann::json demoSettings, nlohmann::json remoteConfig,
-                       const std::function<void(AdsManager&)>& beforeStart)
+                       const std::function<void(AdsManager&)>& beforeStart, bool withProfile)
     : m_Dir(FreshDir()) {
     std::ofstream(m_Dir / DemoAdSettings::kFileName) << WithInstantLoads(std::move(demoSettings)).dump();
     // A text is written as it stands (to write a broken file); anything else as JSON.
@@ -49,12 +52,20 @@ AdsFixture::AdsFixture(nlohmann::json demoSettings, nlohmann::json remoteConfig,
     m_Engine = std::make_unique<engine::Engine>(engine::EngineOptions{.headless = true, .fixedDt = kFrame});
     engine::GameObject& services = m_Engine->scenes().CreateGameObject("Services");
     services.AddComponent<SDK::EventManager>();
+    if (withProfile) {
+        m_Store = std::make_unique<engine::PreferenceStore>(m_Dir / "prefs.sqlite");
+        services.AddComponent<game::EventManager>();
+        services.AddComponent<GameData>(FINBLADE_TEST_DATA_DIR "/data", m_Store.get());
+        services.AddComponent<SkinManager>(FINBLADE_TEST_DATA_DIR "/data");
+        services.AddComponent<PlayerData>(*m_Store);
+    }
     AddServiceLayer(services, {.dataDir = FINBLADE_TEST_DATA_DIR "/data", .profileDir = m_Dir, .autoplay = true});
     if (beforeStart) beforeStart(ads());
 }
 
 AdsFixture::~AdsFixture() {
     m_Engine.reset();
+    m_Store.reset();
     std::error_code ec;
     std::filesystem::remove_all(m_Dir, ec);
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/PreferenceStore.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/demo/DemoAdService.h"
 
@@ -16,11 +17,12 @@ namespace game::SDK {
 /// A headless engine with the whole service layer built as the game builds it, in a profile folder of its
 /// own. `demoSettings` becomes the folder's demo_ads.json (loads take no time unless it says otherwise);
 /// `remoteConfig`, when not null, its remote_config.json. The ad card watches and closes ads by itself
-/// unless a test takes over.
+/// unless a test takes over. `withProfile` adds the game data and the player's profile on a store in the same
+/// folder.
 class AdsFixture {
 public:
     explicit AdsFixture(nlohmann::json demoSettings = nlohmann::json::object(), nlohmann::json remoteConfig = nullptr,
-                        const std::function<void(AdsManager&)>& beforeStart = {});
+                        const std::function<void(AdsManager&)>& beforeStart = {}, bool withProfile = false);
     ~AdsFixture();
 
     const std::filesystem::path& profileDir() const { return m_Dir; }
@@ -42,6 +44,7 @@ public:
 
 private:
     std::filesystem::path m_Dir;
+    std::unique_ptr<engine::PreferenceStore> m_Store;
     std::unique_ptr<engine::Engine> m_Engine;
 };
 
