@@ -19,6 +19,10 @@ fresh
 printf '{\n  "m_MapConfigs": [ {"m_ID": 1,, } ]\n}\n' > "$broken/data/maps.json"
 refused 'maps.json:2:'
 
+fresh
+sed -i 's/"isActive": true/"isActive": "yes"/' "$broken/data/ads.json"
+refused 'ads.json:3:'
+
 # Sprites the code names (templates, screens, controls): each missing one fails naming its file.
 for sprite in Shield Heart SlashFx Indicator_Arrow Button_Dash; do
   fresh

@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Image.h"
+#include "game/ads/AdsSettings.h"
 #include "game/gamedata/CharacterInfor.h"
 #include "game/gamedata/GameDataTables.h"
 #include "game/gamedata/NumberText.h"
@@ -210,6 +211,7 @@ bool CheckData(const std::filesystem::path& dataDir, const std::filesystem::path
         CheckCostsAgree(dataDir / "weapons.json", "m_UpgradeWeaponCost", tables.m_UpgradeWeaponCostConfig);
         CheckLanguagesComplete(tables);
         CheckEnoughBotNames(dataDir / "maps.json", botNames);
+        SDK::AdsSettings::Load(dataDir / "ads.json");
 
         SpriteCheck sprites;
         CheckFishSprites(dataDir / "fish.json", skins, sprites);
