@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 RELEASE := build/release
 ASAN := build/asan
 
-.PHONY: deps play build test bench clean
+.PHONY: deps play build test bench fuzz clean
 
 deps:
 	@scripts/install-deps.sh
@@ -23,6 +23,20 @@ test: deps
 bench: build
 	cmake --build $(RELEASE) -j $(JOBS) --target benchmarks
 	@for b in $(RELEASE)/bench/bench_*; do $$b; done
+
+# libFuzzer on the readers of outside text, FUZZ_SECONDS each (not part of make test; needs clang).
+# A crash leaves its input in build/fuzz/ and stops the run.
+FUZZ := build/fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := fuzz_text_table fuzz_json_data fuzz_scripted_input
+fuzz: deps
+	@scripts/install-deps.sh --fuzz
+	CXX=clang++ cmake -S fuzz -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	cmake --build $(FUZZ) -j $(JOBS)
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ)/corpus/$$t && cp -n fuzz/seeds/$$t/* $(FUZZ)/corpus/$$t/ && \
+	  (cd $(FUZZ) && ./$$t -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -timeout=10 corpus/$$t) || exit 1; \
+	done
 
 clean:
 	rm -rf build

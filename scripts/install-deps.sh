@@ -9,6 +9,8 @@ packages=(
   fonts-dejavu-core fonts-quicksand
   xvfb xdotool imagemagick python3
 )
+# make fuzz only: clang with libFuzzer.
+[ "${1:-}" = "--fuzz" ] && packages=(clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

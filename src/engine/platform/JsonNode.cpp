@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "engine/platform/DataError.h"
 #include "engine/platform/JsonDocument.h"
 
@@ -64,6 +66,19 @@ float JsonNode::AsFloat() const {
     const double value = AsDouble();
     if (std::abs(value) > std::numeric_limits<float>::max()) Fail("number out of range");
     return static_cast<float>(value);
+}
+
+int JsonNode::AsInt(int min, int max) const {
+    const int value = AsInt();
+    if (value < min || value > max)
+        Fail(std::to_string(value) + " is out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")");
+    return value;
+}
+
+float JsonNode::AsFloat(float min, float max) const {
+    const float value = AsFloat();
+    if (!(value >= min && value <= max)) Fail(fmt::format("{} is out of range ({} to {})", value, min, max));
+    return value;
 }
 
 bool JsonNode::AsBool() const {

@@ -26,6 +26,9 @@ public:
     std::vector<JsonNode> Items() const;
     int AsInt() const;
     float AsFloat() const;
+    /// The value within [min, max], the range the game can play; any other fails naming the range.
+    int AsInt(int min, int max) const;
+    float AsFloat(float min, float max) const;
     double AsDouble() const;
     bool AsBool() const;
     std::string AsString() const;

@@ -139,6 +139,9 @@ std::optional<std::string> Sprites::Fault(const std::string& name) {
     if (file.empty()) return "not a plain sprite name";
     if (!Exists(name)) return std::string(kNoFile);
     if (!IsReadable(name)) return "not an SVG with a size";
+    const glm::vec2 size = Size(name);
+    if (std::max(size.x, size.y) > kMaxSide || std::min(size.x, size.y) < 1.0f)
+        return fmt::format("{:g} x {:g} is no size to draw (1 to {:g} a side)", size.x, size.y, kMaxSide);
     const float aspect = AspectRatio(name);
     if (aspect < kMinAspect || aspect > kMaxAspect)
         return fmt::format("{:.3g} times as wide as high (1/8 to 8 can be drawn)", aspect);

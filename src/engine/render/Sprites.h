@@ -28,6 +28,8 @@ public:
 
     /// Wider or taller pictures are no art of ours and would tile or scale without end.
     static constexpr float kMinAspect = 1.0f / 8.0f, kMaxAspect = 8.0f;
+    /// Sides of a sprite's own size (its viewBox), which screens take as reference pixels.
+    static constexpr float kMaxSide = 16384.0f;
     /// Why the sprite cannot be drawn as the game draws it (missing, not an SVG with a size, an aspect
     /// outside [kMinAspect, kMaxAspect], a picture the rasteriser refuses), or nothing when it can.
     static std::optional<std::string> Fault(const std::string& name);

@@ -42,15 +42,18 @@ int CodePointsIn(std::string_view text) {
     return count;
 }
 
+// Columns are counted as the line is walked, so a line of any length is split in one pass.
 std::vector<Cell> SplitCells(std::string_view line) {
     std::vector<Cell> cells;
     std::size_t start = 0;
+    int column = 1;
     while (true) {
         const std::size_t comma = line.find(',', start);
         const std::string_view text =
             line.substr(start, comma == std::string_view::npos ? line.size() - start : comma - start);
-        cells.push_back({text, CodePointsIn(line.substr(0, start)) + 1});
+        cells.push_back({text, column});
         if (comma == std::string_view::npos) return cells;
+        column += CodePointsIn(text) + 1;
         start = comma + 1;
     }
 }
@@ -77,6 +80,10 @@ CSVTable CSVReader::ReadTable(const std::string& data) {
         if (cells.front().text.empty()) continue;
         CSVRow row;
         row.line = lines[i].number;
+        row.cellCount = static_cast<int>(cells.size());
+        row.pastHeaderColumn = cells.size() > table.header.size()
+                                   ? cells[table.header.size()].column
+                                   : cells.back().column + CodePointsIn(cells.back().text);
         for (std::size_t j = 0; j < cells.size() && j < table.header.size(); ++j) {
             row.cells[table.header[j]] = CleanCell(cells[j].text);
             row.columns[table.header[j]] = cells[j].column;

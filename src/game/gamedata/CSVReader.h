@@ -13,6 +13,8 @@ struct CSVRow {
     int line = 0;                             // line in the text, from 1 (a CR LF pair ends one line)
     std::map<std::string, std::string> cells; // column name -> cell text
     std::map<std::string, int> columns;       // column name -> column of the cell's first character, from 1
+    int cellCount = 0;                        // cells on the line, those beyond the header included
+    int pastHeaderColumn = 1;                 // column of the first cell beyond the header, or just past the line's end
 };
 
 struct CSVTable {

@@ -7,6 +7,7 @@
 #include "engine/platform/DataFile.h"
 #include "engine/platform/JsonDocument.h"
 #include "game/gamedata/EnumValue.h"
+#include "game/gamedata/PlayableRange.h"
 
 namespace game {
 
@@ -65,8 +66,8 @@ bool IsCountedKind(ItemType type) {
 
 ItemPackage ReadCountedPackage(const engine::JsonNode& node) {
     node.CheckKeys({"id", "it", "ra", "am"});
-    ItemPackage package{node.Get("id").AsInt(), EnumValue<ItemType>(node.Get("it")), EnumValue<Rarity>(node.Get("ra")),
-                        node.Get("am").AsInt()};
+    ItemPackage package{node.Get("id").AsInt(0, playable::kMaxId), EnumValue<ItemType>(node.Get("it")),
+                        EnumValue<Rarity>(node.Get("ra")), node.Get("am").AsInt(0, playable::kMaxCost)};
     if (!IsCountedKind(package.it))
         node.Get("it").Fail("only GOLD, GEM, CARD_FISH, CARD_WEAPON, BOX_RARE and BOX_EPIC can be granted here");
     if (package.am <= 0) node.Get("am").Fail("an amount must be positive");
@@ -108,7 +109,9 @@ std::vector<MapConfig> LoadMaps(const std::filesystem::path& file) {
     std::vector<MapConfig> maps;
     for (const engine::JsonNode& node : root.Get("m_MapConfigs").Items()) {
         node.CheckKeys({"m_ID", "m_SkullToPass", "m_MaxCharacter", "m_EnemyCanAttackPlayer", "m_Map"});
-        MapConfig map{node.Get("m_ID").AsInt(), node.Get("m_SkullToPass").AsInt(), node.Get("m_MaxCharacter").AsInt(),
+        MapConfig map{node.Get("m_ID").AsInt(1, playable::kMaxId),
+                      node.Get("m_SkullToPass").AsInt(0, playable::kMaxCount),
+                      node.Get("m_MaxCharacter").AsInt(0, playable::kMaxParticipants),
                       node.Get("m_EnemyCanAttackPlayer").AsInt(), node.Get("m_Map").AsString()};
         for (const MapConfig& earlier : maps) {
             if (earlier.m_ID == map.m_ID) node.Get("m_ID").Fail("repeated map id " + std::to_string(map.m_ID));
@@ -135,7 +138,8 @@ std::vector<SushiRequire> LoadSushiGrowth(const std::filesystem::path& file) {
     std::vector<SushiRequire> rows;
     for (const engine::JsonNode& node : root.Get("m_SushiRequireLevels").Items()) {
         node.CheckKeys({"level", "require", "size"});
-        const SushiRequire row{node.Get("level").AsInt(), node.Get("require").AsInt(), node.Get("size").AsFloat()};
+        const SushiRequire row{node.Get("level").AsInt(), node.Get("require").AsInt(0, playable::kMaxCount),
+                               node.Get("size").AsFloat(0.0f, playable::kMaxSizeStep)};
         if (row.level != static_cast<int>(rows.size()) + 1)
             node.Get("level").Fail("rows must be levels 1, 2, 3, ... in order");
         if (row.require < 1) node.Get("require").Fail("at least 1 sushi must be needed");
@@ -167,7 +171,7 @@ ShopPackageConfigs LoadShop(const std::filesystem::path& file) {
         node.CheckKeys({"productID", "currencyType", "cost", "itemPacks"});
         ShopPackage package{node.Get("productID").AsString(),
                             EnumValue<CurrencyType>(node.Get("currencyType")),
-                            node.Get("cost").AsInt(),
+                            node.Get("cost").AsInt(0, playable::kMaxCost),
                             {}};
         if (package.cost <= 0) node.Get("cost").Fail("a price must be positive");
         for (const engine::JsonNode& item : node.Get("itemPacks").Items())
@@ -186,7 +190,8 @@ QuestConfigs LoadQuests(const std::filesystem::path& file) {
     std::set<MissionTargetID> targets;
     for (const engine::JsonNode& node : root.Get("questConfigs").Items()) {
         node.CheckKeys({"missionTargetID", "targetAmount", "reward"});
-        QuestConfig quest{EnumValue<MissionTargetID>(node.Get("missionTargetID")), node.Get("targetAmount").AsInt(),
+        QuestConfig quest{EnumValue<MissionTargetID>(node.Get("missionTargetID")),
+                          node.Get("targetAmount").AsInt(0, playable::kMaxCount),
                           ReadCountedPackage(node.Get("reward"))};
         if (!targets.insert(quest.missionTargetID).second) node.Get("missionTargetID").Fail("one quest per target");
         if (quest.targetAmount <= 0) node.Get("targetAmount").Fail("a target must be positive");

@@ -1,4 +1,5 @@
 #include "game/gamedata/GameTexts.h"
+#include "game/gamedata/PlayableRange.h"
 
 #include <set>
 
@@ -14,7 +15,7 @@ GameTexts GameTexts::LoadFile(const std::filesystem::path& file) {
     std::set<int> ids;
     for (const engine::JsonNode& node : root.Get("gameTexts").Items()) {
         node.CheckKeys({"id", "text"});
-        const int id = node.Get("id").AsInt();
+        const int id = node.Get("id").AsInt(0, playable::kMaxTextId);
         if (!ids.insert(id).second) node.Get("id").Fail("repeated text id " + std::to_string(id));
         texts.AddGameText(id, node.Get("text").AsString());
     }

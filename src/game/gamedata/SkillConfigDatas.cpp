@@ -2,17 +2,19 @@
 
 #include "game/gamedata/GameData.h"
 #include "game/gamedata/NumberText.h"
+#include "game/gamedata/PlayableRange.h"
 
 namespace game {
 
 void SkillConfigDatas::LoadData(const TextTableRow& row) {
-    skillType = static_cast<SkillType>(row.GetInt("ID"));
+    skillType = static_cast<SkillType>(row.GetInt("ID", 0, playable::kMaxId));
     skillName = row.GetText("Name");
-    targetCollect = row.GetInt("TargetCount");
-    textDesID = row.GetInt("GameText");
+    targetCollect = row.GetInt("TargetCount", 0, playable::kMaxCount);
+    textDesID = row.GetInt("GameText", 0, playable::kMaxTextId);
     spriteName = row.GetText("Sprite");
     levelValues.clear();
-    for (int column = 1; column <= 5; ++column) levelValues.push_back(row.GetFloat("Lv" + std::to_string(column)));
+    for (int column = 1; column <= 5; ++column)
+        levelValues.push_back(row.GetFloat("Lv" + std::to_string(column), 0.0f, playable::kMaxSkillValue));
 }
 
 float SkillConfigDatas::GetValueByLevel(int level) const {

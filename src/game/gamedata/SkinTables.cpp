@@ -5,6 +5,7 @@
 #include "engine/platform/JsonDocument.h"
 #include "game/gamedata/EnumValue.h"
 #include "game/gamedata/GameDataTables.h"
+#include "game/gamedata/PlayableRange.h"
 
 namespace game {
 
@@ -18,13 +19,13 @@ std::string WeaponSpriteName(int id, int star) {
 // The fields fish and weapon records share; `node` is the record.
 template <typename Record>
 void ReadCommon(const engine::JsonNode& node, Record& record) {
-    record.m_ID = node.Get("m_ID").AsInt();
+    record.m_ID = node.Get("m_ID").AsInt(1, playable::kMaxId);
     record.m_Name = node.Get("m_Name").AsString();
     record.m_Tier = node.Get("m_Tier").AsInt();
     record.m_Rarity = EnumValue<Rarity>(node.Get("m_Rarity"));
     record.m_UnlockType = EnumValue<UnlockSkinType>(node.Get("m_UnlockType"));
-    record.m_UnlockCost = node.Get("m_UnlockCost").AsInt();
-    record.m_SkillID = node.Get("m_SkillID").AsInt();
+    record.m_UnlockCost = node.Get("m_UnlockCost").AsInt(0, playable::kMaxCost);
+    record.m_SkillID = node.Get("m_SkillID").AsInt(0, playable::kMaxId);
     if (record.m_ID < 1) node.Get("m_ID").Fail("an id must be 1 or more");
     if (record.m_Name.empty()) node.Get("m_Name").Fail("a name cannot be empty");
     if (record.m_Tier < 1 || record.m_Tier > 3) node.Get("m_Tier").Fail("a tier must be 1, 2 or 3");
@@ -58,7 +59,7 @@ void RequireUniqueIDs(const std::vector<Record>& records, const std::vector<engi
 std::vector<int> ReadCostList(const engine::JsonNode& node) {
     std::vector<int> costs;
     for (const engine::JsonNode& item : node.Items()) {
-        costs.push_back(item.AsInt());
+        costs.push_back(item.AsInt(0, playable::kMaxCost));
         const std::size_t position = costs.size() - 1;
         if (costs.back() < 0 || (position >= 1 && costs.back() == 0)) item.Fail("a level-up price must be positive");
     }

@@ -34,11 +34,35 @@ float TextTableRow::GetFloat(const std::string& column) const {
     return *value;
 }
 
+int TextTableRow::GetInt(const std::string& column, int min, int max) const {
+    const int value = GetInt(column);
+    if (value < min || value > max)
+        Fail(column, "column \"" + column + "\": " + std::to_string(value) + " is out of range (" +
+                         std::to_string(min) + " to " + std::to_string(max) + ")");
+    return value;
+}
+
+float TextTableRow::GetFloat(const std::string& column, float min, float max) const {
+    const float value = GetFloat(column);
+    if (!(value >= min && value <= max))
+        Fail(column, "column \"" + column + "\": " + FormatGeneral(value) + " is out of range (" + FormatGeneral(min) +
+                         " to " + FormatGeneral(max) + ")");
+    return value;
+}
+
 TextTable::TextTable(const std::string& text, std::string source) : m_Source(std::move(source)) {
     CSVTable table = CSVReader::ReadTable(text);
     m_Header = std::move(table.header);
     m_Rows.reserve(table.rows.size());
-    for (CSVRow& row : table.rows) m_Rows.emplace_back(m_Source, std::move(row));
+    for (CSVRow& row : table.rows) {
+        const int expected = static_cast<int>(m_Header.size());
+        if (row.cellCount != expected) {
+            throw engine::DataError(m_Source, row.line, row.pastHeaderColumn,
+                                    "the row has " + std::to_string(row.cellCount) + " cells, the header " +
+                                        std::to_string(expected) + " (a comma inside a number splits it)");
+        }
+        m_Rows.emplace_back(m_Source, std::move(row));
+    }
 }
 
 void TextTable::RequireColumns(std::initializer_list<std::string_view> columns) const {

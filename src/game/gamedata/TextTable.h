@@ -19,6 +19,9 @@ public:
     const std::string& GetText(const std::string& column) const;
     int GetInt(const std::string& column) const;
     float GetFloat(const std::string& column) const;
+    // The cell within [min, max], the range the game can play; any other fails naming the range.
+    int GetInt(const std::string& column, int min, int max) const;
+    float GetFloat(const std::string& column, float min, float max) const;
     [[noreturn]] void Fail(const std::string& column, const std::string& message) const;
 
 private:
@@ -28,12 +31,15 @@ private:
 
 class TextTable {
 public:
+    // A data row with more or fewer cells than the header is a DataError at that row: a decimal comma
+    // typed in a number would otherwise shift every later cell.
     TextTable(const std::string& text, std::string source);
 
     // Every named column must appear in the header, once; otherwise a engine::DataError at the header.
     void RequireColumns(std::initializer_list<std::string_view> columns) const;
     const std::string& Source() const { return m_Source; }
     const std::vector<TextTableRow>& Rows() const { return m_Rows; }
+    const std::vector<std::string>& Header() const { return m_Header; }
 
     TextTable(const TextTable&) = delete;
     TextTable& operator=(const TextTable&) = delete;

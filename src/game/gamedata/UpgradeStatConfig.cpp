@@ -1,5 +1,6 @@
 #include "game/gamedata/UpgradeStatConfig.h"
 
+#include "game/gamedata/PlayableRange.h"
 #include "game/gamedata/TextTable.h"
 
 namespace game {
@@ -10,7 +11,9 @@ void UpgradeStatConfig::Load() {
     const TextTable table(textAsset, textSource);
     table.RequireColumns({"Level", "MP", "Speed"});
     for (const TextTableRow& row : table.Rows()) {
-        const UpgradeStat stat{row.GetInt("Level"), row.GetFloat("MP"), row.GetFloat("Speed")};
+        const UpgradeStat stat{row.GetInt("Level", 1, playable::kMaxLevel),
+                               row.GetFloat("MP", 0.0f, playable::kMaxRate),
+                               row.GetFloat("Speed", 0.0f, playable::kMaxRate)};
         if (!upgradeStats.emplace(stat.level, stat).second) row.Fail("Level", "repeated level " + row.GetText("Level"));
         upgradeStatsList.push_back(stat);
     }

@@ -100,6 +100,14 @@ TEST_F(DataCopyTest, MalformedFilesAreReportedWhereTheFaultIs) {
         {"repeated level", "upgrade_stats.csv", "\n7,", "\n6,", "6,0.30", "repeated level 6"},
         {"recipe from the wrong tier", "fish.json", "\"m_IDOutput\": 15, \"m_IDInput1\": 8",
          "\"m_IDOutput\": 15, \"m_IDInput1\": 1", "1, \"m_IDInput2\": 12", "one tier below"},
+        {"price beyond any purse", "fish.json", "\"m_UnlockCost\": 2500,", "\"m_UnlockCost\": 99999999999,",
+         "99999999999,", "number out of range"},
+        {"negative price", "weapons.json", "\"m_UnlockCost\": 2000,", "\"m_UnlockCost\": -5,", "-5,",
+         "-5 is out of range (0 to 100000000)"},
+        {"speed rate beyond play", "upgrade_stats.csv", "\n60,2.95,1.18", "\n60,2.95,1e30", "1e30",
+         "1000000015047466219876688855040 is out of range (0 to 10)"},
+        {"skill value beyond play", "fish_skills.csv", "Fin Burst,8,107,Fish_8_lv_3,20,",
+         "Fin Burst,8,107,Fish_8_lv_3,-20,", "-20,", "is out of range (0 to 1000)"},
         {"fish with another fish's skill", "fish.json", "\"m_SkillID\": 6,", "\"m_SkillID\": 7,",
          "7, \"m_SkillName\": \"Blood", "skill i - 1"},
         {"quest reward no claim can pay", "daily_quests.json", "\"it\": \"GEM\", \"ra\": \"COMMON\", \"am\": 20",
@@ -179,7 +187,8 @@ TEST_F(DataCheckTest, SpritesAreParsedAsTheGameDrawsThem) {
         const char* fault;
     } cases[] = {
         {"Heart", "not a picture", "not an SVG with a size"},
-        {"Bg_Far", "<svg viewBox=\"0 0 100000 10\"></svg>", "times as wide as high"},
+        {"Bg_Far", "<svg viewBox=\"0 0 10000 10\"></svg>", "times as wide as high"},
+        {"Bg_Mid", "<svg viewBox=\"0 0 100000 50000\"></svg>", "no size to draw"},
         {"Star", "<svg viewBox=\"0 0 10 1000\"></svg>", "times as wide as high"},
     };
     for (const auto& c : cases) {

@@ -68,7 +68,7 @@ TEST(SkillConfigTest, BadRowsReportFileLineAndColumn) {
     };
     const Case cases[] = {
         {"bad float", std::string(kHeader) + "1,A,0,101,Icon,1,2,x3,4,5\n", 2, 20, "\"x3\" is not a number"},
-        {"short row", std::string(kHeader) + "1,A,0,101,Icon,1,2,3,4\n", 2, 1, "no cell in column \"Lv5\""},
+        {"short row", std::string(kHeader) + "1,A,0,101,Icon,1,2,3,4\n", 2, 23, "the row has 9 cells, the header 10"},
         {"bad integer", std::string(kHeader) + ",c\n1,A,2.5,101,Icon,1,2,3,4,5\n", 3, 5,
          "\"2.5\" is not a whole number"},
         {"repeated id", std::string(kHeader) + "1,A,0,1,I,1,2,3,4,5\r\n1,B,0,1,I,1,2,3,4,5\r\n", 3, 1,
