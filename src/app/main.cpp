@@ -10,6 +10,7 @@
 #include <optional>
 #include <spdlog/spdlog.h>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/FrameTimes.h"
@@ -26,7 +27,9 @@
 #include "game/match/MainScene.h"
 #include "game/match/MatchRunner.h"
 #include "game/quests/DailyQuestDevKey.h"
+#include "game/util/FPSMonitor.h"
 #include "game/util/Singleton.h"
+#include "game/util/Test.h"
 
 namespace fs = std::filesystem;
 
@@ -49,6 +52,7 @@ struct Options {
     bool autoplay = false;
     int matches = 0;
     std::string windowSize;
+    std::vector<int> killGold; // tier, star, streak, feed
 };
 
 bool HasGameData(const fs::path& root) {
@@ -110,6 +114,11 @@ int main(int argc, char** argv) {
         ->check([](const std::string& text) {
             return ParseWindowSize(text) ? std::string() : "expected WxH, each side 320 to 8192 pixels";
         });
+    app.add_option("--kill-gold-table", o.killGold,
+                   "Print the kill gold for levels 1-30 of a fish: TIER,STAR,STREAK,FEED, then exit")
+        ->delimiter(',')
+        ->expected(4)
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(app, argc, argv);
 
     engine::InitLog();
@@ -121,6 +130,10 @@ int main(int argc, char** argv) {
     }
     const fs::path dataDir = *root / "data", assetsDir = *root / "assets";
     if (o.checkData) return game::CheckData(dataDir, assetsDir, std::cout) ? 0 : 1;
+    if (!o.killGold.empty()) {
+        game::Test{o.killGold[0], o.killGold[1], o.killGold[2], o.killGold[3]}.TestReward(); // logs it
+        return 0;
+    }
     // The game plays only data the check accepts, and says why not in the check's own words.
     if (std::ostringstream check; !game::CheckData(dataDir, assetsDir, check)) {
         std::cerr << "finblade: " << check.str();
@@ -163,6 +176,7 @@ int main(int argc, char** argv) {
         if (o.dev) {
             spdlog::info("Developer mode");
             engine::SceneManager::Current().CreateGameObject("DailyQuestDevKey").AddComponent<game::DailyQuestDevKey>();
+            engine::SceneManager::Current().CreateGameObject("FPSMonitor").AddComponent<game::FPSMonitor>();
         }
 
         const double wallStart = WallSeconds();

@@ -157,6 +157,7 @@ class FishPainter:
         self.body = Body(kind['body'])
         self.doc = Doc(W, H)
         self.glow_slot = None
+        self.parts = {}  # layer name -> the items drawn in it; the rest is the body
 
     def col(self, name):
         if name is None:
@@ -578,7 +579,43 @@ class FishPainter:
         col = self.col(self.k.get('glow', 'fin_tip'))
         g = self.doc.radial([(0, col, 0.6), (0.55, col, 0.35), (1, col, 0)])
         path = Path().loop(ellipse_pts(c, W / 2 / sc, H / 2 / sc, n=16))
-        self.doc.items.insert(self.glow_slot, ('path', path, {'fill': g}, False))
+        item = ('path', path, {'fill': g}, False)
+        self.doc.items.insert(self.glow_slot, item)
+        self.parts['back'].insert(0, item)
+
+    def pivot(self, point):
+        """A design point as fractions of the view box (y down), where a swaying part turns."""
+        sc, dx, dy = self.doc.fit
+        return [round((point[0] * sc + dx) / W, 4), round((point[1] * sc + dy) / H, 4)]
+
+    def pivots(self):
+        b, out = self.body, {}
+        t = self.k.get('tail')
+        if t:
+            u = t.get('u', 0.0)
+            out['tail'] = self.pivot(add(b.spine(u), mul(b.normal(u), t.get('offset', 0.0))))
+        pecs = self.k.get('pecs', [])
+        if pecs:
+            out['fin'] = self.pivot(b.at(pecs[0]['u'], pecs[0]['v']))
+        return out
+
+    def write_parts(self, outdir, name):
+        """The picture split in layers drawn back to front (Back, Tail, Body, Fin), each in the
+        whole view box, so the game lays them on one another and sways the tail and fins."""
+        split = {layer: {id(i) for i in items} for layer, items in self.parts.items()}
+        names = []
+        for layer in ('back', 'tail', 'body', 'fin'):
+            if layer == 'body':
+                taken = set().union(*split.values())
+                keep = [i for i in self.doc.items if id(i) not in taken]
+            else:
+                keep = [i for i in self.doc.items if id(i) in split[layer]]
+            if not keep:
+                continue
+            part = '%s_%s' % (name, layer.capitalize())
+            self.doc.write('%s/%s.svg' % (outdir, part), items=keep)
+            names.append(part)
+        return names
 
     def sparkles(self, pts):
         for q in pts:
@@ -603,8 +640,10 @@ class FishPainter:
         for f in k.get('fins', []):
             if f.get('layer', 'back') == 'back' and (s >= f.get('min_star', 1)):
                 self.fin(f)
+        self.parts['back'] = self.doc.items[:]
         if k.get('tail'):
             self.tail()
+        self.parts['tail'] = self.doc.items[len(self.parts['back']):]
         stroke = self.body_fill()
         self.marks(k.get('marks', []))
         if s >= 2:
@@ -618,8 +657,12 @@ class FishPainter:
                 self.fin(f)
         for x in k.get('extras', []):
             self.extra(x)
-        for p in k.get('pecs', []):
+        self.parts['fin'] = []
+        for i, p in enumerate(k.get('pecs', [])):
+            before = len(self.doc.items)
             self.pec(p)
+            if i == 0:  # the front fin paddles; a second pair stays on the body
+                self.parts['fin'] = self.doc.items[before:]
         if k.get('mouth'):
             self.mouth(k['mouth'])
         for e in k.get('eyes', []):
@@ -648,4 +691,6 @@ def build(kind, shapes, outdir):
         name = 'Fish_%d_lv_%d' % (kind['id'], s)
         d.write('%s/%s.svg' % (outdir, name))
         names.append(name)
-    return names, docs[0]
+        names += painters[s - 1].write_parts(outdir, name)
+    # The stars share one fit, so they share the pivots.
+    return names, docs[0], painters[0].pivots()

@@ -257,7 +257,8 @@ class Doc:
         self.fit = (s, dx, dy)
         return s
 
-    def write(self, filename):
+    def write(self, filename, items=None):
+        """Writes every item, or only `items` (a part of the picture, placed as in the whole)."""
         s, dx, dy = self.fit
 
         def m(p):
@@ -276,7 +277,7 @@ class Doc:
                                % (num(st[0] * 100), st[1], op))
                 out.append('</%s>' % tag)
             out.append('</defs>')
-        for kind, geo, style, fit in self.items:
+        for kind, geo, style, fit in (self.items if items is None else items):
             st = style_attrs(style)
             if kind == 'path':
                 out.append('<path d="%s"%s/>' % (geo.d(m), st))

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,9 +23,11 @@
 #include "game/characters/CharacterTrigger.h"
 #include "game/characters/Effect.h"
 #include "game/characters/Fish.h"
+#include "game/characters/FishSway.h"
 #include "game/characters/Gold.h"
 #include "game/characters/InputContronller.h"
 #include "game/characters/ShuShi.h"
+#include "game/gamedata/FishParts.h"
 #include "game/gamedata/SkinManager.h"
 #include "game/util/HexColor.h"
 #include "game/util/Layers.h"
@@ -124,7 +128,45 @@ std::vector<glm::vec2> HitBoxOutline(float halfLength, float halfHeight) {
     return points;
 }
 
-void BuildFishModel(engine::GameObject& root, const std::string& sprite) {
+// One layer of the fish's picture, laid where the whole picture would lie.
+void AddPicturePart(engine::GameObject& parent, const std::string& sprite, float height, glm::vec3 offset) {
+    engine::GameObject& part = Child(parent, sprite);
+    part.transform.localPosition = offset;
+    part.AddComponent<engine::SpriteRenderer>(sprite, height).sortingOrder = kFishOrder;
+}
+
+// A part that turns about `pivot` (fractions of the picture, y down): a hinge there, the picture under it.
+engine::Transform& AddSwayingPart(engine::GameObject& parent, const std::string& sprite, float height,
+                                  glm::vec2 pivot) {
+    const glm::vec3 at((pivot.x - 0.5f) * kFishLength, (0.5f - pivot.y) * height, 0.0f);
+    engine::GameObject& hinge = Child(parent, sprite + "Hinge");
+    hinge.transform.localPosition = at;
+    AddPicturePart(hinge, sprite, height, -at);
+    return hinge.transform;
+}
+
+// The picture, in the layers the art generator split it into (back fins, tail, body, front fin) when
+// they exist, so the tail and the fin can sway; otherwise the whole sprite.
+void BuildFishPicture(engine::GameObject& body, const std::string& sprite, float height, const FishPartPivots* pivots,
+                      int& modelsMade) {
+    const std::string tail = sprite + "_Tail", fin = sprite + "_Fin";
+    if (!pivots || !engine::Sprites::Exists(sprite + "_Body")) {
+        AddPicturePart(body, sprite, height, glm::vec3(0.0f));
+        return;
+    }
+    // Children draw in creation order, so the layers stack back to front.
+    if (engine::Sprites::Exists(sprite + "_Back")) AddPicturePart(body, sprite + "_Back", height, glm::vec3(0.0f));
+    FishSway& sway = body.AddComponent<FishSway>();
+    if (pivots->tail && engine::Sprites::Exists(tail)) sway.m_Tail = &AddSwayingPart(body, tail, height, *pivots->tail);
+    AddPicturePart(body, sprite + "_Body", height, glm::vec3(0.0f));
+    if (pivots->fin && engine::Sprites::Exists(fin)) sway.m_Fin = &AddSwayingPart(body, fin, height, *pivots->fin);
+    // Out of step with the other fish without drawing from the match's random source.
+    constexpr float kGoldenTurn = 2.3999632f;
+    sway.m_Phase = kGoldenTurn * static_cast<float>(modelsMade++);
+}
+
+void BuildFishModel(engine::GameObject& root, const std::string& sprite, const FishPartPivots* pivots,
+                    int& modelsMade) {
     const float height = kFishLength / engine::Sprites::AspectRatio(sprite);
     root.layer = Layers::Fish;
     Fish& fish = root.AddComponent<Fish>();
@@ -133,7 +175,7 @@ void BuildFishModel(engine::GameObject& root, const std::string& sprite) {
     fish.m_FishTrigger = &root.AddComponent<CharacterTrigger>();
 
     engine::GameObject& body = Child(root, "Body"); // first child: Transfiguration hides it
-    body.AddComponent<engine::SpriteRenderer>(sprite, height).sortingOrder = kFishOrder;
+    BuildFishPicture(body, sprite, height, pivots, modelsMade);
 
     engine::GameObject& weaponMount = Child(root, "WeaponMount");
     weaponMount.transform.localPosition = {kFishLength * kWeaponMountX, height * kWeaponMountY, 0.0f};
@@ -188,11 +230,17 @@ void RegisterCharacterTemplates(BrainHook playerBrain, BrainHook botBrain) {
     });
 
     const SkinManager& skins = *SkinManager::Instance();
+    const std::filesystem::path partsFile = engine::Sprites::Root() / "fish_parts.json";
+    auto parts = std::make_shared<const FishParts>(std::filesystem::exists(partsFile) ? FishParts::Load(partsFile)
+                                                                                      : FishParts{});
+    auto modelsMade = std::make_shared<int>(0);
     for (const FishStaticData& fish : skins.m_FishSkinData.m_FishStaticDatas) {
         for (int star = 1; star <= static_cast<int>(fish.m_Models.size()); ++star) {
             const std::string sprite = skins.GetFishSprite(fish.m_ID, star).value_or("");
             engine::Resources::Register(fish.m_Models[star - 1],
-                                        [sprite](engine::GameObject& root) { BuildFishModel(root, sprite); });
+                                        [sprite, parts, modelsMade, id = fish.m_ID](engine::GameObject& root) {
+                                            BuildFishModel(root, sprite, parts->Find(id), *modelsMade);
+                                        });
         }
         for (const std::string& skull : fish.m_Skrulls)
             engine::Resources::Register(skull, [skull](engine::GameObject& root) { BuildSkull(root, skull); });

@@ -1,3 +1,4 @@
+#include "game/gamedata/FishParts.h"
 #include "game/match/DataCheck.h"
 
 #include <functional>
@@ -220,6 +221,7 @@ bool CheckData(const std::filesystem::path& dataDir, const std::filesystem::path
         CheckSkillIcons(dataDir / "weapon_skills.csv", sprites);
         CheckListedSprites(dataDir / "item_sprites.json", "m_ItemSprites", "sprite", sprites);
         CheckListedSprites(dataDir / "country_flags.json", "m_CountryFlagList", "m_CountryFlag", sprites);
+        FishParts::Load(assetsDir / "fish_parts.json");
         const int templates = CheckRequiredNames(dataDir, tables, sprites);
 
         report << "Data check passed: " << skins.GetFishStaticDataCount() << " fish, "

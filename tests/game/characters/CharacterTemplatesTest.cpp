@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "game/characters/CharacterMovement.h"
 #include "game/characters/CharacterTrigger.h"
 #include "game/characters/Fish.h"
+#include "game/characters/FishSway.h"
 #include "game/characters/InputContronller.h"
 #include "game/gamedata/SkinManager.h"
 #include "game/util/Layers.h"
@@ -55,15 +58,51 @@ TEST_F(CharacterTemplatesTest, EveryFishModelIsItsPictureWithAHitBoxAndAMountAhe
             ASSERT_NE(f->GetHitBox(), nullptr) << name;
             EXPECT_GE(f->GetHitBox()->points().size(), 3u) << name;
             EXPECT_NE(f->m_FishTrigger, nullptr) << name;
-            const auto* body = model.transform.GetChild(0)->gameObject().GetComponent<engine::SpriteRenderer>();
-            ASSERT_NE(body, nullptr) << name;
-            EXPECT_EQ(body->sprite, name);
-            EXPECT_NEAR(WorldLength(*body), 3.2f, 0.01f) << name;
+            // The picture is its layers, back to front, each covering the whole fish.
+            std::vector<engine::SpriteRenderer*> layers;
+            model.transform.GetChild(0)->gameObject().GetComponentsInChildren(layers, true);
+            std::vector<std::string> names;
+            for (const engine::SpriteRenderer* layer : layers) {
+                names.push_back(layer->sprite);
+                EXPECT_NEAR(WorldLength(*layer), 3.2f, 0.01f) << layer->sprite;
+            }
+            std::vector<std::string> expected;
+            for (const char* part : {"_Back", "_Tail", "_Body", "_Fin"})
+                if (engine::Sprites::Exists(name + part)) expected.push_back(name + part);
+            EXPECT_EQ(names, expected) << name;
+            EXPECT_NE(std::find(names.begin(), names.end(), name + "_Tail"), names.end()) << name;
             EXPECT_GT(f->GetWeaponTransform().localPosition.x, 0.5f) << name;
             EXPECT_NE(engine::Resources::Load("Skull_" + std::to_string(fish.m_ID) + "_" + std::to_string(star)),
                       nullptr);
         }
     }
+}
+
+TEST_F(CharacterTemplatesTest, TheTailAndFinSwayAboutTheirRootsWhileTheBodyHoldsStill) {
+    engine::GameObject& model = Make("Fish_6_lv_2"); // tuna: a forked tail and a long front fin
+    FishSway* sway = model.GetComponentInChildren<FishSway>();
+    ASSERT_NE(sway, nullptr);
+    ASSERT_NE(sway->m_Tail, nullptr);
+    ASSERT_NE(sway->m_Fin, nullptr);
+    const glm::vec3 tailRoot = sway->m_Tail->position(), finRoot = sway->m_Fin->position();
+    EXPECT_LT(tailRoot.x, 0.0f); // the tail turns at the back, the fin ahead of the middle
+    EXPECT_GT(finRoot.x, 0.0f);
+    std::vector<float> tailTurns, finTurns;
+    for (int i = 0; i < 40; ++i) {
+        arena.Step();
+        tailTurns.push_back(glm::degrees(glm::roll(sway->m_Tail->localRotation)));
+        finTurns.push_back(glm::degrees(glm::roll(sway->m_Fin->localRotation)));
+        EXPECT_NEAR(glm::distance(sway->m_Tail->position(), tailRoot), 0.0f, 1e-4f); // turns in place
+    }
+    for (const auto* turns : {&tailTurns, &finTurns}) {
+        const auto [low, high] = std::minmax_element(turns->begin(), turns->end());
+        EXPECT_LT(*low, -8.0f); // 40 frames hold a whole beat: it swings both ways
+        EXPECT_GT(*high, 8.0f);
+    }
+    EXPECT_LE(*std::max_element(tailTurns.begin(), tailTurns.end()), FishSway::kTailDegrees + 0.01f);
+    // Two fish of a kind do not beat in step.
+    engine::GameObject& other = Make("Fish_6_lv_2");
+    EXPECT_NE(other.GetComponentInChildren<FishSway>()->m_Phase, sway->m_Phase);
 }
 
 TEST_F(CharacterTemplatesTest, EveryWeaponShowsOnePicturePerStarAndCutsWithItsBlade) {
