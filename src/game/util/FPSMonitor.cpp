@@ -8,6 +8,27 @@
 
 namespace game {
 
+namespace {
+constexpr int kOverEverything = 1000; // overlay order
+}
+
+FPSMonitor::~FPSMonitor() { RemovePass(); }
+
+void FPSMonitor::OnEnable() {
+    if (!engine::Renderer::HasCurrent()) return;
+    m_Renderer = &engine::Renderer::Current();
+    m_PassId = m_Renderer->AddOverlayPass([this](engine::Renderer& r) { Draw(r); }, kOverEverything);
+}
+
+void FPSMonitor::OnDisable() { RemovePass(); }
+
+void FPSMonitor::RemovePass() {
+    // A renderer that is no longer current may be gone already, and its passes with it.
+    if (m_Renderer && engine::Renderer::HasCurrent() && &engine::Renderer::Current() == m_Renderer)
+        m_Renderer->RemoveOverlayPass(m_PassId);
+    m_Renderer = nullptr;
+}
+
 void FPSMonitor::Sample(float frameSeconds) { deltaTime += (frameSeconds - deltaTime) * 0.1f; }
 
 std::string FPSMonitor::Label() const {
