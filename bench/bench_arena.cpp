@@ -20,6 +20,8 @@
 #include "game/match/GameManager.h"
 #include "game/match/MainScene.h"
 #include "game/match/MatchData.h"
+#include "game/match/MatchRunner.h"
+#include "game/screens/UI_Game.h"
 #include "game/util/SimplePool.h"
 #include "game/util/Singleton.h"
 
@@ -38,7 +40,11 @@ public:
         m_Engine = std::make_unique<engine::Engine>(engine::EngineOptions{.headless = true});
         game::BuildMainScene({.dataDir = FINBLADE_BENCH_DATA_DIR "/data", .autoplay = true});
         for (game::MapConfig& map : game::GameData::Instance()->m_MapConfigs) map.m_MaxCharacter = kFish;
-        m_Engine->Frame(); // the match starts: the roster is spawned and the stars strewn
+        // Straight into a match, past the menu: the roster is spawned and the stars strewn.
+        game::Singleton<game::UI_Game>::Instance().CloseUI(game::UIID::UICMainMenu);
+        game::Singleton<game::MatchData>::Instance().InitGame(game::MatchRunner::kStartScore);
+        game::Singleton<game::GameManager>::Instance().StartGame();
+        m_Engine->Frame();
         m_Sushi = engine::Resources::Load("Food/Sushi");
         Prepare();
         for (int i = 0; i < 120; ++i) Frame(); // every pool filled, every fish under way

@@ -29,8 +29,7 @@ std::unique_ptr<engine::Engine> MakeWorld(int matches, engine::PreferenceStore& 
     game::BuildMainScene({.dataDir = FINBLADE_BENCH_DATA_DIR "/data",
                           .preferences = &preferences,
                           .autoplay = true,
-                          .matches = matches,
-                          .pauseBetweenMatches = 0.0f});
+                          .matches = matches});
     return engine;
 }
 

@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -167,7 +166,6 @@ int main(int argc, char** argv) {
         scene.preferences = &preferences;
         scene.autoplay = o.autoplay;
         scene.matches = o.matches;
-        scene.pauseBetweenMatches = o.headless ? 0.0f : 3.0f;
         scene.developerMode = o.dev;
         scene.profileDir = engine::UserDataDir(o.profileDir);
         scene.adsSettingsFile = o.adsConfig;
@@ -186,7 +184,7 @@ int main(int argc, char** argv) {
             engine.Frame();
             if (engine.LastWorkSeconds() > 0) frameTimes.Add(engine.LastWorkSeconds());
             if (engine.QuitRequested() || runner.IsDone()) break;
-            const double elapsed = o.headless ? engine::Time::time : WallSeconds() - wallStart;
+            const double elapsed = o.headless ? engine::Time::unscaledTime : WallSeconds() - wallStart;
             if (o.seconds > 0 && elapsed >= o.seconds) break;
         }
         const double wallSeconds = WallSeconds() - wallStart;

@@ -14,6 +14,7 @@ sys.path.insert(0, HERE)
 import fish  # noqa: E402
 import weapons  # noqa: E402
 import misc  # noqa: E402
+import screens  # noqa: E402
 
 
 def load(name):
@@ -45,6 +46,7 @@ def main():
     for kind in table['kinds']:
         written += weapons.build(kind, table, out)
     written += misc.build_all(load('fish.json')['kinds'], load('flags.json'), out)
+    written += screens.build_all(out)
     print('wrote %d sprites to %s' % (len(written), out))
 
 

@@ -94,7 +94,7 @@ void Engine::PollEvents() {
 void Engine::Tick(double dt, double wallDt) {
     Time::Advance(dt, wallDt);
     if (m_Script) {
-        m_Script->Apply(Time::time, *m_Input);
+        m_Script->Apply(Time::unscaledTime, *m_Input); // a script goes on while a pause holds game time
     }
     m_Physics->Step();
     m_Scenes->RunUpdate();

@@ -61,6 +61,9 @@ public:
     /// Maps window coordinates to the picture's: position = windowPosition * scale + offset.
     /// The renderer sets it whenever its logical size or viewport changes.
     void SetPointerTransform(glm::vec2 scale, glm::vec2 offset);
+    /// The window point whose picture position is `picturePoint` (the inverse of that mapping), where a
+    /// synthetic press must land to hit what is drawn there.
+    glm::vec2 PictureToWindow(glm::vec2 picturePoint) const { return (picturePoint - m_Offset) / m_Scale; }
 
     // Keys. Held: down now. Down / Up: pressed / released in this frame (both true for a tap within a frame).
     static bool GetKey(Key key);

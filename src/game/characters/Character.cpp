@@ -23,6 +23,8 @@
 #include "game/match/MatchData.h"
 #include "game/profile/PlayerData.h"
 #include "game/screens/UICIngame.h"
+#include "game/screens/UICRevive.h"
+#include "game/screens/UI_Game.h"
 #include "game/util/SimplePool.h"
 #include "game/util/Singleton.h"
 #include "game/weapons/Weapon.h"
@@ -367,9 +369,18 @@ engine::Routine Character::Dead() {
     } else if (m_RebornCount <= 0) {
         Singleton<GameManager>::Instance().FinishGame(false);
         co_return;
+    } else if (m_RebornCount == 1) {
+        // The last chance: the revive screen offers a life for a video, or ends the match as a loss.
+        if (auto* revive = Singleton<UI_Game>::Instance().OpenUI<UICRevive>(UIID::UICRevive)) {
+            revive->Setup(
+                [self = engine::Ref<Character>(this)](bool isSkill) {
+                    if (Character* c = self.Get()) c->Reborn(isSkill);
+                },
+                [](bool isWin) { Singleton<GameManager>::Instance().FinishGame(isWin); });
+        } else {
+            Reborn(false);
+        }
     } else {
-        // At one life left the revive screen (UICRevive: Reborn or give up) belongs here; until it exists
-        // the player is reborn at once, so every life is played.
         Reborn(false);
     }
     // Each fish skill's LastCall() goes here once the skills exist.

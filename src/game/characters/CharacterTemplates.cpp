@@ -230,9 +230,7 @@ void RegisterCharacterTemplates(BrainHook playerBrain, BrainHook botBrain) {
     });
 
     const SkinManager& skins = *SkinManager::Instance();
-    const std::filesystem::path partsFile = engine::Sprites::Root() / "fish_parts.json";
-    auto parts = std::make_shared<const FishParts>(std::filesystem::exists(partsFile) ? FishParts::Load(partsFile)
-                                                                                      : FishParts{});
+    const std::shared_ptr<const FishParts> parts = FishParts::LoadShipped();
     auto modelsMade = std::make_shared<int>(0);
     for (const FishStaticData& fish : skins.m_FishSkinData.m_FishStaticDatas) {
         for (int star = 1; star <= static_cast<int>(fish.m_Models.size()); ++star) {

@@ -1,6 +1,7 @@
 #include "game/gamedata/FishParts.h"
 
 #include "engine/platform/JsonDocument.h"
+#include "engine/render/Sprites.h"
 
 namespace game {
 
@@ -23,6 +24,11 @@ FishParts FishParts::Load(const std::filesystem::path& file) {
         parts.m_Kinds[kind.Get("m_ID").AsInt()] = {ReadPivot(kind.Get("tail")), ReadPivot(kind.Get("fin"))};
     }
     return parts;
+}
+
+std::shared_ptr<const FishParts> FishParts::LoadShipped() {
+    const std::filesystem::path file = engine::Sprites::Root() / "fish_parts.json";
+    return std::make_shared<const FishParts>(std::filesystem::exists(file) ? Load(file) : FishParts{});
 }
 
 const FishPartPivots* FishParts::Find(int fishID) const {

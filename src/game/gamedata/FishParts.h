@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -19,6 +20,9 @@ class FishParts {
 public:
     /// Reads the table; a missing or malformed file, or a pivot outside the picture, is a DataError.
     static FishParts Load(const std::filesystem::path& file);
+    /// The table beside the sprites (assets/fish_parts.json); empty when the art has none, so every fish
+    /// is drawn whole.
+    static std::shared_ptr<const FishParts> LoadShipped();
 
     /// None for a kind the table does not list: such a fish is drawn whole and does not sway.
     const FishPartPivots* Find(int fishID) const;

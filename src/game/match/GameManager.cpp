@@ -4,10 +4,14 @@
 #include "engine/core/RequiredNames.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Random.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/characters/Character.h"
 #include "game/match/MatchData.h"
 #include "game/profile/PlayerData.h"
+#include "game/screens/UICEndGame.h"
 #include "game/screens/UICIngame.h"
+#include "game/screens/UIFlyer.h"
 #include "game/screens/UI_Game.h"
 #include "game/util/SimplePool.h"
 #include "game/util/Singleton.h"
@@ -25,6 +29,7 @@ void GameManager::Awake() {
 
 void GameManager::StartGame() {
     if (m_IsStartPlay) return;
+    engine::Time::timeScale = 1.0; // no pause outlives the match it paused
     m_GoldInGame = 0;
     m_TimePlay = kMatchSeconds;
     m_TimeSpawnBoss = kFirstBossTime;
@@ -68,7 +73,10 @@ void GameManager::FinishGame(bool isWin) {
         result.bossKills = player->m_KillBoss;
     }
     if (m_OnMatchFinished) m_OnMatchFinished(result);
-    Singleton<UI_Game>::Instance().CloseUI(UIID::UICIngame);
+    UI_Game& ui = Singleton<UI_Game>::Instance();
+    if (auto* end = ui.OpenUI<UICEndGame>(UIID::UICEndGame))
+        end->Setup(result.isWin, result.highestRank, result.kills, result.bossKills, result.gold);
+    ui.CloseUI(UIID::UICIngame);
     ClearMatch();
 }
 
@@ -80,7 +88,12 @@ void GameManager::ClearMatch() {
     m_ItemInmatch.clear();
 }
 
-void GameManager::BackHome() { ClearMatch(); }
+void GameManager::BackHome() {
+    ClearMatch();
+    UI_Game& ui = Singleton<UI_Game>::Instance();
+    ui.OpenUI(UIID::UICMainMenu);
+    ui.CloseUI(UIID::UICIngame);
+}
 
 glm::vec3 GameManager::RandomPointInArena() const {
     auto& random = engine::Random::Default();
@@ -102,7 +115,8 @@ void GameManager::RemoveItem(engine::GameObject* item) {
 }
 
 void GameManager::CollectGold(engine::Transform& goldTrans, int value) {
-    // The profile is credited here once it exists.
+    // Credited at once: the end screen's claim adds its total on top.
+    if (PlayerData* profile = PlayerData::Instance()) profile->AddResource(value, ItemType::GOLD);
     m_GoldInGame += value;
     if (UICIngame* hud = UICIngame::Find(); hud && hud->IsActive()) hud->EffecCollectGold(goldTrans, m_GoldInGame);
     if (CharacterIngameData* player = Singleton<MatchData>::Instance().GetPlayerInGameData())
@@ -111,8 +125,28 @@ void GameManager::CollectGold(engine::Transform& goldTrans, int value) {
 
 void GameManager::SpawnSlashFx(const glm::vec3& pos) { SimplePool::Spawn(m_SlashFx, pos); }
 
-void GameManager::BlowUpItem(int, const glm::vec3&, const glm::vec3&, const std::string&) {
-    // Reward icons burst and fly once the flyer (UIFlyer) exists; until then a claim shows no burst.
+void GameManager::BlowUpItem(int count, const glm::vec3& start, const glm::vec3& to, const std::string& sprite) {
+    if (!m_FlyerTemplate) m_FlyerTemplate = engine::Resources::Load(UIFlyer::kTemplate);
+    UI_Game& ui = Singleton<UI_Game>::Instance();
+    std::vector<UIFlyer*> flyers;
+    for (int i = 0; i < count; ++i) {
+        UIFlyer* flyer = SimplePool::Spawn<UIFlyer>(m_FlyerTemplate, start);
+        if (!flyer) return;
+        // On the screen manager's canvas, over every screen, so the flight outlives the screen that began it.
+        flyer->transform().SetParent(ui.CanvasParentTF, false);
+        flyer->transform().SetAsLastSibling();
+        flyer->SetSprite(sprite);
+        flyers.push_back(flyer);
+    }
+    if (auto* canvas = ui.CanvasParentTF ? ui.CanvasParentTF->gameObject().GetComponent<engine::Canvas>() : nullptr)
+        canvas->Layout(); // the new icons take their places before they are moved on the screen
+    auto& random = engine::Random::Default();
+    for (UIFlyer* flyer : flyers) {
+        flyer->Transform().SetPivotOnScreen({start.x, start.y});
+        const glm::vec2 burst(random.RangeFloat(-kBurstRange, kBurstRange),
+                              random.RangeFloat(-kBurstRange, kBurstRange));
+        flyer->BlowUpAnFlyTo(glm::vec2(start) + burst, glm::vec2(to), kFlySeconds);
+    }
 }
 
 } // namespace game

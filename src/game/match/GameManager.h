@@ -48,6 +48,9 @@ public:
     float m_MinX = -60, m_MaxX = 60, m_MinY = -35, m_MaxY = 35;
     const engine::Template* m_Star = nullptr;
     const engine::Template* m_SlashFx = nullptr;
+    const engine::Template* m_FlyerTemplate = nullptr;
+    static constexpr float kBurstRange = 200.0f; ///< screen pixels a reward icon may jump out
+    static constexpr float kFlySeconds = 1.5f;
     std::vector<engine::Ref<engine::GameObject>> m_ItemInmatch;
     int m_GoldInGame = 0;
 

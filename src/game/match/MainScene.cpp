@@ -15,6 +15,7 @@
 #include "game/match/MatchData.h"
 #include "game/match/MatchRunner.h"
 #include "game/match/RandomCharacterInfor.h"
+#include "game/match/ScreenAutoplay.h"
 #include "game/profile/PlayerData.h"
 #include "game/screens/ScreenTemplates.h"
 #include "game/screens/UI_Game.h"
@@ -22,13 +23,16 @@
 #include "game/util/EventBus.h"
 #include "game/util/HexColor.h"
 #include "game/util/Layers.h"
+#include "game/util/Singleton.h"
 
 namespace game {
 
 void BuildMainScene(const MainSceneConfig& config) {
     auto& scenes = engine::SceneManager::Current();
 
-    // First, so widgets know this frame's presses before anything reads them.
+    // The autoplay's taps come first, then the event system, so widgets know this frame's presses before
+    // anything reads them.
+    if (config.autoplay) scenes.CreateGameObject("ScreenAutoplay").AddComponent<ScreenAutoplay>();
     scenes.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
     engine::GameObject& services = scenes.CreateGameObject("Services");
     services.AddComponent<EventManager>();
@@ -67,7 +71,8 @@ void BuildMainScene(const MainSceneConfig& config) {
     scenes.CreateGameObject("MatchData").AddComponent<MatchData>();
     auto& runner = scenes.CreateGameObject("MatchRunner").AddComponent<MatchRunner>();
     runner.m_MatchesToPlay = config.matches;
-    runner.m_PauseBetweenMatches = config.pauseBetweenMatches;
+    // The game begins on the main menu (a new profile's very first start goes on into a match).
+    Singleton<UI_Game>::Instance().OpenUI(UIID::UICMainMenu);
 }
 
 } // namespace game

@@ -10,9 +10,8 @@ namespace game {
 struct MainSceneConfig {
     std::filesystem::path dataDir; ///< the tables (data/)
     engine::PreferenceStore* preferences = nullptr;
-    bool autoplay = false; ///< the player's fish is steered by the bot brain
-    int matches = 0;       ///< matches to play before the run may end; 0 = for ever
-    float pauseBetweenMatches = 3.0f;
+    bool autoplay = false;      ///< the player's fish is steered by the bot brain
+    int matches = 0;            ///< matches to play before the run may end; 0 = for ever
     bool developerMode = false; ///< the developer keys work
     /// The player's folder for the service layer (ads, analytics, remote values); empty: no service layer.
     std::filesystem::path profileDir{};

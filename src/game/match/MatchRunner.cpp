@@ -8,6 +8,8 @@
 #include "game/characters/Character.h"
 #include "game/match/MatchData.h"
 #include "game/util/EventBus.h"
+#include "game/screens/UICEndGame.h"
+#include "game/screens/UI_Game.h"
 #include "game/util/Singleton.h"
 
 namespace game {
@@ -23,17 +25,14 @@ int StarsInArena(const GameManager& gm) {
 
 void MatchRunner::Start() {
     m_QuestListener = EventManager::StartListening("CheckQuestOrAchievementClaim", [this] { ++m_QuestsCompleted; });
-    Singleton<GameManager>::Instance().m_OnMatchFinished = [this](const GameManager::MatchResult& r) { OnFinished(r); };
-    BeginMatch();
+    Singleton<GameManager>::Instance().m_OnMatchFinished = [this](const GameManager::MatchResult&) { OnFinished(); };
 }
 
 void MatchRunner::OnDestroy() { EventManager::StopListening("CheckQuestOrAchievementClaim", m_QuestListener); }
 
 void MatchRunner::BeginMatch() {
-    if (IsDone()) return;
-    Singleton<MatchData>::Instance().InitGame(kStartScore);
-    GameManager& gm = Singleton<GameManager>::Instance();
-    gm.StartGame();
+    const GameManager& gm = Singleton<GameManager>::Instance();
+    m_InMatch = true;
     m_WallStart = m_LastWall = engine::Time::realtimeSinceStartup;
     m_GameStart = engine::Time::time;
     m_FrameMs.clear();
@@ -43,8 +42,13 @@ void MatchRunner::BeginMatch() {
 }
 
 void MatchRunner::Update() {
+    if (m_AwaitEndScreen) RecordEndScreen();
     const GameManager& gm = Singleton<GameManager>::Instance();
-    if (!gm.m_IsStartPlay) return;
+    if (!gm.m_IsStartPlay) {
+        m_InMatch = false; // also a match left through Home: the next one starts its figures afresh
+        return;
+    }
+    if (!m_InMatch) BeginMatch();
     const double now = engine::Time::realtimeSinceStartup;
     m_FrameMs.push_back((now - m_LastWall) * 1000.0);
     m_LastWall = now;
@@ -57,33 +61,39 @@ void MatchRunner::Update() {
     }
 }
 
-void MatchRunner::OnFinished(const GameManager::MatchResult& result) {
+// The match's own figures, taken as it ends, before its roster is cleared.
+void MatchRunner::OnFinished() {
+    if (!m_InMatch) return; // a match left through Home, or one that never began
+    m_InMatch = false;
     MatchData& match = Singleton<MatchData>::Instance();
     std::vector<double> sorted = m_FrameMs;
     std::sort(sorted.begin(), sorted.end());
     const double mean = sorted.empty() ? 0.0 : std::accumulate(sorted.begin(), sorted.end(), 0.0) / sorted.size();
     const double p99 = sorted.empty() ? 0.0 : sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
-    m_Matches.push_back({{"win", result.isWin},
-                         {"highest_rank", result.highestRank},
-                         {"kills", result.kills},
-                         {"boss_kills", result.bossKills},
-                         {"gold", result.gold},
-                         {"deaths", m_Deaths},
-                         {"roster_size", match.m_CharacterCount()},
-                         {"bosses_spawned", match.m_BossesSpawned},
-                         {"stars_min", m_StarsMin},
-                         {"stars_max", m_StarsMax},
-                         {"game_seconds", engine::Time::time - m_GameStart},
-                         {"wall_seconds", engine::Time::realtimeSinceStartup - m_WallStart},
-                         {"frame_ms_mean", mean},
-                         {"frame_ms_p99", p99}});
-    ++m_MatchesFinished;
-    if (!IsDone()) StartRoutine(NextMatch());
+    m_Pending = {{"deaths", m_Deaths},
+                 {"roster_size", match.m_CharacterCount()},
+                 {"bosses_spawned", match.m_BossesSpawned},
+                 {"stars_min", m_StarsMin},
+                 {"stars_max", m_StarsMax},
+                 {"game_seconds", engine::Time::time - m_GameStart},
+                 {"wall_seconds", engine::Time::realtimeSinceStartup - m_WallStart},
+                 {"frame_ms_mean", mean},
+                 {"frame_ms_p99", p99}};
+    m_AwaitEndScreen = true;
 }
 
-engine::Routine MatchRunner::NextMatch() {
-    co_await engine::WaitSeconds{m_PauseBetweenMatches};
-    BeginMatch();
+// The result as the end screen shows it.
+void MatchRunner::RecordEndScreen() {
+    UI_Game& ui = Singleton<UI_Game>::Instance();
+    if (!ui.IsOpenedUI(UIID::UICEndGame)) return;
+    const UICEndGame* end = ui.GetUI<UICEndGame>(UIID::UICEndGame);
+    nlohmann::json record = {{"win", end->IsWin},       {"highest_rank", end->m_HighestRank},
+                             {"kills", end->m_Kill},    {"boss_kills", end->m_KillBoss},
+                             {"gold", end->m_CoinGain}, {"gold_total", end->m_TotalCoinGain}};
+    record.update(m_Pending);
+    m_Matches.push_back(std::move(record));
+    m_AwaitEndScreen = false;
+    ++m_MatchesFinished;
 }
 
 } // namespace game

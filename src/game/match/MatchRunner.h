@@ -9,14 +9,14 @@
 
 namespace game {
 
-/// Runs matches back to back until the menus exist: InitGame(50), StartGame, and after the end a short
-/// pause before the next. Records each finished match for the run's report.
+/// Keeps the record of every finished match for the run's report: the result as the end screen shows it,
+/// with the roster, the stars and the frame times of the match. Says when the run has played the matches
+/// it was asked for.
 class MatchRunner : public engine::Component {
 public:
     static constexpr int kStartScore = 50;
 
-    double m_PauseBetweenMatches = 3.0; ///< seconds between the end of a match and the next start
-    int m_MatchesToPlay = 0;            ///< 0: play on for ever
+    int m_MatchesToPlay = 0; ///< 0: play on for ever
     int m_MatchesFinished = 0;
     bool IsDone() const { return m_MatchesToPlay > 0 && m_MatchesFinished >= m_MatchesToPlay; }
     const nlohmann::json& matches() const { return m_Matches; }
@@ -30,12 +30,15 @@ protected:
 
 private:
     void BeginMatch();
-    void OnFinished(const GameManager::MatchResult& result);
-    engine::Routine NextMatch();
+    void OnFinished();
+    void RecordEndScreen();
 
     nlohmann::json m_Matches = nlohmann::json::array();
     int m_QuestsCompleted = 0;
     std::uint64_t m_QuestListener = 0;
+    bool m_InMatch = false;
+    bool m_AwaitEndScreen = false;
+    nlohmann::json m_Pending; // what the match left before the end screen tells its result
     // Per match.
     double m_WallStart = 0;
     double m_GameStart = 0;

@@ -8,8 +8,17 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/menus/PopupLoading.h"
+#include "game/menus/UICMainMenu.h"
+#include "game/menus/UICSetting.h"
+#include "game/menus/UIFish.h"
+#include "game/screens/UICEndGame.h"
 #include "game/screens/UICIngame.h"
+#include "game/screens/UICLoadingMatch.h"
+#include "game/screens/UICPause.h"
+#include "game/screens/UICRevive.h"
 #include "game/screens/UICanvas.h"
+#include "game/screens/UIFlyer.h"
 #include "game/screens/UIID.h"
 
 namespace game {
@@ -38,7 +47,14 @@ void BuildCoin(engine::GameObject& root) {
 void RegisterScreenTemplates() {
     const std::map<UIID, std::function<void(engine::GameObject&)>> builders{
         {UIID::UICBlockRaycast, BuildBlockRaycast},
+        {UIID::UICMainMenu, UICMainMenu::Build},
         {UIID::UICIngame, UICIngame::Build},
+        {UIID::UICEndGame, UICEndGame::Build},
+        {UIID::UICLoading, PopupLoading::BuildPage},
+        {UIID::UICPause, UICPause::Build},
+        {UIID::UICRevive, UICRevive::Build},
+        {UIID::UICSetting, UICSetting::Build},
+        {UIID::UICLoadingMatch, UICLoadingMatch::Build},
     };
     for (int i = 0; i < kUIIDCount; ++i) {
         const auto id = static_cast<UIID>(i);
@@ -46,6 +62,8 @@ void RegisterScreenTemplates() {
         engine::Resources::Register(TemplateName(id), it != builders.end() ? it->second : BuildEmpty);
     }
     engine::Resources::Register(UICIngame::kCoinTemplate, BuildCoin);
+    engine::Resources::Register(UIFlyer::kTemplate, UIFlyer::Build);
+    engine::Resources::Register(UIFish::kTemplate, UIFish::Build);
 }
 
 } // namespace game

@@ -10,6 +10,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiNode.h"
+#include "game/characters/Character.h"
+#include "game/match/MatchData.h"
+#include "game/screens/UICEndGame.h"
+#include "game/util/Singleton.h"
 
 namespace game {
 
@@ -110,7 +114,15 @@ void UI_Game::HandleBackKey() {
 void UI_Game::LateUpdate() {
     // One press, one action: a held key does not repeat it every frame.
     if (engine::Input::GetBackKeyDown()) HandleBackKey();
-    if (m_IsDeveloperMode && engine::Input::GetKeyDown(engine::Key::C)) OpenUI(UIID::UICEndGame);
+    if (!m_IsDeveloperMode) return;
+    // Developer keys: C shows a won end screen, K kills the player's fish (to reach the revive screen).
+    if (engine::Input::GetKeyDown(engine::Key::C)) {
+        if (auto* end = OpenUI<UICEndGame>(UIID::UICEndGame)) end->Setup(true, 1, 3, 1, 1000);
+    }
+    if (engine::Input::GetKeyDown(engine::Key::K)) {
+        Character* player = Singleton<MatchData>::Instance().m_PlayerCharacter.Get();
+        if (player && !player->m_IsDead && player->gameObject().activeInHierarchy()) player->OnHit(*player);
+    }
 }
 
 } // namespace game

@@ -14,7 +14,10 @@
 #include "game/characters/Fish.h"
 #include "game/characters/ShuShi.h"
 #include "game/match/GameManager.h"
+#include "game/screens/UICRevive.h"
+#include "game/screens/UI_Game.h"
 #include "game/util/SimplePool.h"
+#include "game/util/Singleton.h"
 #include "game/weapons/Weapon.h"
 #include "support/ArenaFixture.h"
 
@@ -152,9 +155,10 @@ TEST_F(CharacterLifeTest, ADeadBotReturnsToThePoolAfterTwoSeconds) {
     EXPECT_FALSE(bot.gameObject().activeSelf());
 }
 
-TEST_F(CharacterLifeTest, ThePlayerIsRebornTwiceAndLosesAtTheThirdDeath) {
+TEST_F(CharacterLifeTest, ThePlayerIsRebornOnceThenOfferedARevivalAndLosesAtTheThirdDeath) {
     std::optional<bool> finished;
     arena.gameManager().m_OnMatchFinished = [&](const GameManager::MatchResult& r) { finished = r.isWin; };
+    UI_Game& ui = Singleton<UI_Game>::Instance();
     for (int life = 1; life <= 2; ++life) {
         DropShield(player);
         player.m_CurrentMP = 10;
@@ -163,6 +167,12 @@ TEST_F(CharacterLifeTest, ThePlayerIsRebornTwiceAndLosesAtTheThirdDeath) {
         arena.StepSeconds(1.95f);
         EXPECT_TRUE(player.m_IsDead) << life;
         arena.StepSeconds(0.1f);
+        if (life == 2) {
+            // The last chance: the revive screen waits; its revival (an advertisement watched) gives the life.
+            ASSERT_TRUE(ui.IsOpenedUI(UIID::UICRevive));
+            EXPECT_TRUE(player.m_IsDead);
+            ui.GetUI<UICRevive>(UIID::UICRevive)->m_ReviveAction(false);
+        }
         ASSERT_FALSE(player.m_IsDead) << life;
         EXPECT_EQ(player.m_RebornCount, 2 - life);
         EXPECT_TRUE(player.IsProteced()) << "a rebirth is shielded";
@@ -172,12 +182,14 @@ TEST_F(CharacterLifeTest, ThePlayerIsRebornTwiceAndLosesAtTheThirdDeath) {
         EXPECT_FLOAT_EQ(player.transform().localScale.x, player.GetTotalSize());
         EXPECT_FALSE(finished.has_value());
     }
+    ui.CloseUI(UIID::UICRevive);
     DropShield(player);
     bot.OnKillEnemy(player);
     arena.StepSeconds(2.05f);
     ASSERT_TRUE(finished.has_value());
     EXPECT_FALSE(*finished);
     EXPECT_TRUE(player.m_IsDead);
+    EXPECT_TRUE(ui.IsOpenedUI(UIID::UICEndGame)); // no third offer: the match is lost
 }
 
 TEST_F(CharacterLifeTest, RebirthBySkillTakesTheTrophiesOffAndRaisesNoShield) {
