@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The whole loop in a real window under a virtual display, driven by the same input a player gives: a new
 # profile's first start goes straight into a match; Escape pauses and resumes; two deaths (the developer
-# key K) bring the revive screen, whose skip button loses the match; Claim on the end screen pays and
+# key X) bring the revive screen, whose skip button loses the match; Claim on the end screen pays and
 # returns to the main menu. The report's match comes from the end screen.
 set -euo pipefail
 finblade=$1
@@ -16,7 +16,7 @@ at = lambda x, y: [round(x * s), round(y * s)]
 skip = at(cw / 2, ch / 2 + 380 - 44 - 55)          # the revive screen's skip button
 claim = at(cw / 2 + 270, ch / 2 + 40 + 450 - 135)  # the end screen's Claim
 print(json.dumps([{"t": 6.0, "key": "Escape"}, {"t": 7.0, "key": "Escape"},
-                  {"t": 8.0, "key": "K"}, {"t": 11.0, "key": "K"},
+                  {"t": 8.0, "key": "X"}, {"t": 11.0, "key": "X"},
                   {"t": 16.0, "tap": skip}, {"t": 18.0, "tap": claim}, {"t": 20.0, "quit": True}]))
 PY
 for n in $(seq 140 199); do [ -e /tmp/.X$n-lock ] || { display=:$n; break; }; done

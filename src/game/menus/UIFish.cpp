@@ -23,6 +23,8 @@
 
 namespace game {
 
+const engine::TemplateName UIFish::kTemplate{"UI/UIFish"};
+
 namespace {
 constexpr glm::vec2 kFishSize{300.0f, 150.0f};
 constexpr const char* kLayers[] = {"_Back", "_Tail", "_Body", "_Fin"};

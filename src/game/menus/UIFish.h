@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/RequiredNames.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ struct FishPartPivots;
 /// and fin swaying as in the arena, and a press makes it think (a bubble with an icon, for 3 seconds).
 class UIFish : public engine::Component {
 public:
-    static constexpr const char* kTemplate = "UI/UIFish";
+    static const engine::TemplateName kTemplate;
     static constexpr double kThinkSeconds = 3.0;
     static constexpr float kBubbleFade = 0.2f;
 

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RequiredNames.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -33,6 +34,7 @@ using engine::RectTransform;
 using engine::TextAlign;
 
 constexpr int kKillRows = 5;
+const engine::SpriteName kGoldIcon{"Icon_Gold"}; // the reward icons of the advertisement's claim
 constexpr float kArcRadius = 230.0f;
 constexpr float kNeedleSize = 400.0f;
 constexpr float kKillRowHeight = 58.0f;
@@ -276,7 +278,7 @@ void UICEndGame::OnWatchSuccess() {
     m_ButtonClaim->gameObject().SetActive(false);
     Singleton<GameManager>::Instance().BlowUpItem(kBurstIcons,
                                                   glm::vec3(m_ButtonWatchClaim->rectTransform().PivotOnScreen(), 0),
-                                                  glm::vec3(m_GoldBar->PivotOnScreen(), 0), "Icon_Gold");
+                                                  glm::vec3(m_GoldBar->PivotOnScreen(), 0), kGoldIcon);
     StartRoutine(PayBonusAndLeave());
 }
 

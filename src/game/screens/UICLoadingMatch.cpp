@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RequiredNames.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,7 @@ namespace game {
 namespace {
 constexpr int kColumns = 3;
 constexpr float kRowWidth = 560, kRowHeight = 96, kGap = 28;
+const engine::SpriteName kNoFlag{"Flag_None"}; // before the game data exists
 } // namespace
 
 void UICLoadingMatch::Build(engine::GameObject& root) {
@@ -46,7 +48,7 @@ void UICLoadingMatch::Build(engine::GameObject& root) {
 
 std::string UICLoadingMatch::GetCountryFlag(const std::string& country) {
     const GameData* data = GameData::Instance();
-    return data ? data->m_CountryFlagConfig.GetCountryFlag(country) : "Flag_None";
+    return data ? data->m_CountryFlagConfig.GetCountryFlag(country) : std::string(kNoFlag);
 }
 
 void UICLoadingMatch::Setup(std::function<void()> onLoadingCompleteCallBack) {

@@ -10,6 +10,8 @@
 
 namespace game {
 
+const engine::TemplateName UIFlyer::kTemplate{"UI/Flyer"};
+
 void UIFlyer::Build(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>().SetAnchored({0, 0}, {0, 0}, {96, 96});
     auto& flyer = root.AddComponent<UIFlyer>();

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/RequiredNames.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ namespace game {
 /// then goes back to the pool. Positions are pixels of the screen.
 class UIFlyer : public engine::Component {
 public:
-    static constexpr const char* kTemplate = "UI/Flyer";
+    static const engine::TemplateName kTemplate;
     static constexpr float kRestSeconds = 1.0f;
 
     engine::Ease m_EaseMove = engine::Ease::OutQuad;

@@ -115,11 +115,11 @@ void UI_Game::LateUpdate() {
     // One press, one action: a held key does not repeat it every frame.
     if (engine::Input::GetBackKeyDown()) HandleBackKey();
     if (!m_IsDeveloperMode) return;
-    // Developer keys: C shows a won end screen, K kills the player's fish (to reach the revive screen).
+    // Developer keys: C shows a won end screen, X kills the player's fish (to reach the revive screen).
     if (engine::Input::GetKeyDown(engine::Key::C)) {
         if (auto* end = OpenUI<UICEndGame>(UIID::UICEndGame)) end->Setup(true, 1, 3, 1, 1000);
     }
-    if (engine::Input::GetKeyDown(engine::Key::K)) {
+    if (engine::Input::GetKeyDown(SDL_SCANCODE_X)) {
         Character* player = Singleton<MatchData>::Instance().m_PlayerCharacter.Get();
         if (player && !player->m_IsDead && player->gameObject().activeInHierarchy()) player->OnHit(*player);
     }

@@ -33,8 +33,7 @@ TEST(MatchQuestsTest, AnAutoplayedMatchMovesTheMatchQuests) {
         BuildMainScene({.dataDir = FINBLADE_TEST_DATA_DIR "/data",
                         .preferences = &store,
                         .autoplay = true,
-                        .matches = 1,
-                        .pauseBetweenMatches = 0.0f});
+                        .matches = 1});
         auto& runner = Singleton<MatchRunner>::Instance();
         while (!runner.IsDone()) engine.Frame();
         kills = runner.matches().back()["kills"].get<int>();

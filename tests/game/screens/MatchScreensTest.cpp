@@ -51,6 +51,7 @@ TEST_F(MatchScreensTest, EndScreenPaysTheMatchGoldWithTheWinOrATruncatedThirdOfI
     EXPECT_EQ(UICEndGame::ResultBonus(500, false), 166);
     EXPECT_EQ(UICEndGame::ResultBonus(500, true), 500);
     const int winGold = arena.gameData().GetBonusWinGold();
+    arena.matchData().InitGame(50); // the kill table lists the roster
     for (const bool win : {true, false}) {
         auto* end = ui().OpenUI<UICEndGame>(UIID::UICEndGame);
         end->Setup(win, 2, 3, 1, 40);
