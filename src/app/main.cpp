@@ -2,9 +2,12 @@
 // and the game's world, runs frames until asked to stop, and writes the screenshot and report asked for.
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <spdlog/spdlog.h>
@@ -18,8 +21,10 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/DataError.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/OutputFile.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/StopSignal.h"
 #include "engine/platform/UserDataDir.h"
 #include "engine/render/Sprites.h"
 #include "game/match/DataCheck.h"
@@ -37,7 +42,7 @@ namespace {
 struct Options {
     bool headless = false;
     std::optional<std::uint32_t> seed;
-    double seconds = 0;
+    double seconds = 0; // 0: no limit
     double fixedDt = 1.0 / 60.0;
     std::string profileDir;
     std::string adsConfig;
@@ -82,6 +87,41 @@ std::optional<glm::ivec2> ParseWindowSize(const std::string& text) {
     return glm::ivec2(w, h);
 }
 
+// A number in [min, max]; NaN and infinities are refused too (a plain range check lets NaN through).
+CLI::Validator FiniteRange(double min, double max) {
+    return CLI::Validator(
+        [min, max](std::string& text) -> std::string {
+            double value = 0;
+            if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value) || value < min || value > max)
+                return fmt::format("must be a number from {} to {}, not {}", min, max, text);
+            return "";
+        },
+        fmt::format("NUMBER in [{} - {}]", min, max));
+}
+
+// Outputs asked for are checked before the run, so a bad path does not cost a whole run.
+bool OutputsWritable(const Options& o) {
+    bool ok = true;
+    for (const auto& [option, path] : {std::pair{"--report", o.report}, std::pair{"--screenshot", o.screenshot}}) {
+        if (path.empty()) continue;
+        const std::string why = engine::OutputFile::WhyNotWritable(path);
+        if (why.empty()) continue;
+        std::cerr << "finblade: " << option << " " << path << " cannot be written: " << why << "\n";
+        ok = false;
+    }
+    return ok;
+}
+
+bool WriteReport(const std::string& path, const nlohmann::json& report) {
+    const std::string text = report.dump(2) + "\n";
+    const std::string error = engine::OutputFile::Write(path, [&text](std::FILE* file) -> std::string {
+        return std::fwrite(text.data(), 1, text.size(), file) == text.size() ? "" : std::strerror(errno);
+    });
+    if (error.empty()) return true;
+    spdlog::error("Report {} not written: {}", path, error);
+    return false;
+}
+
 double WallSeconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
@@ -94,10 +134,11 @@ int main(int argc, char** argv) {
     CLI::App app{"Finblade — an arena game of fish and blades"};
     app.add_flag("--headless", o.headless, "Run without a window or sound, at a fixed frame time");
     app.add_option("--seed", o.seed, "Seed of the random source (the same seed plays the same game headless)");
+    // Limits far above any real use, so a typing mistake is refused instead of running for ever.
     app.add_option("--seconds", o.seconds, "Quit after this many seconds (game time headless, real time in a window)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(FiniteRange(0.001, 1e7));
     app.add_option("--fixed-dt", o.fixedDt, "Frame time of a headless run, in seconds")
-        ->check(CLI::Range(0.0001, 0.334));
+        ->check(FiniteRange(0.0001, 0.334));
     app.add_option("--profile-dir", o.profileDir, "Folder of the player's saved preferences");
     app.add_option("--ads-config", o.adsConfig, "Settings of the demonstration ad service (JSON)");
     app.add_option("--remote-config", o.remoteConfig, "The remote configuration values (JSON)");
@@ -108,7 +149,7 @@ int main(int argc, char** argv) {
     app.add_flag("--dev", o.dev, "Developer mode: enables the developer keys");
     app.add_flag("--check-data", o.checkData, "Check every table and sprite, then exit (non-zero on a fault)");
     app.add_flag("--autoplay", o.autoplay, "The player's fish plays by itself");
-    app.add_option("--matches", o.matches, "Stop after this many matches")->check(CLI::NonNegativeNumber);
+    app.add_option("--matches", o.matches, "Stop after this many matches")->check(CLI::Range(1, 1000000));
     app.add_option("--window-size", o.windowSize, "Size of the window (or the headless picture), as WxH")
         ->check([](const std::string& text) {
             return ParseWindowSize(text) ? std::string() : "expected WxH, each side 320 to 8192 pixels";
@@ -118,7 +159,11 @@ int main(int argc, char** argv) {
         ->delimiter(',')
         ->expected(4)
         ->check(CLI::NonNegativeNumber);
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e) == 0 ? 0 : 2; // help and version are no error; every bad command line is 2
+    }
 
     engine::InitLog();
     const auto root = FindDataRoot(o.dataDir, argv[0]);
@@ -133,11 +178,13 @@ int main(int argc, char** argv) {
         game::Test{o.killGold[0], o.killGold[1], o.killGold[2], o.killGold[3]}.TestReward(); // logs it
         return 0;
     }
+    if (!OutputsWritable(o)) return 2;
     // The game plays only data the check accepts, and says why not in the check's own words.
     if (std::ostringstream check; !game::CheckData(dataDir, assetsDir, check)) {
         std::cerr << "finblade: " << check.str();
         return 1;
     }
+    engine::StopSignal::Install();
 
     // A bad script is a bad argument: refused before anything starts.
     std::unique_ptr<engine::ScriptedInput> script;
@@ -180,7 +227,7 @@ int main(int argc, char** argv) {
         const double wallStart = WallSeconds();
         auto& runner = game::Singleton<game::MatchRunner>::Instance();
         engine::FrameTimes frameTimes;
-        for (;;) {
+        while (!engine.QuitRequested()) {
             engine.Frame();
             if (engine.LastWorkSeconds() > 0) frameTimes.Add(engine.LastWorkSeconds());
             if (engine.QuitRequested() || runner.IsDone()) break;
@@ -189,26 +236,25 @@ int main(int argc, char** argv) {
         }
         const double wallSeconds = WallSeconds() - wallStart;
 
+        const int signal = engine::StopSignal::Received();
+        if (signal) spdlog::info("Stopped by signal {} ({})", signal, strsignal(signal));
+
         int status = 0;
         if (!o.screenshot.empty() && !engine.SaveScreenshot(o.screenshot)) status = 1;
         if (!o.report.empty()) {
-            nlohmann::json report = {{"frames", engine::Time::frameCount},
-                                     {"game_seconds", engine::Time::time},
-                                     {"wall_seconds", wallSeconds},
-                                     {"matches", runner.matches()},
-                                     {"quests_completed", runner.questsCompleted()},
-                                     {"frame_ms",
-                                      {{"mean", frameTimes.MeanMs()},
-                                       {"p99", frameTimes.PercentileMs(0.99)},
-                                       {"drawn", engine.window() != nullptr}}}};
-            std::ofstream out(o.report);
-            out << report.dump(2) << "\n";
-            if (!out) {
-                spdlog::error("Could not write the report to {}", o.report);
-                status = 1;
-            }
+            const nlohmann::json report = {{"frames", engine::Time::frameCount},
+                                           {"game_seconds", engine::Time::time},
+                                           {"wall_seconds", wallSeconds},
+                                           {"matches", runner.matches()},
+                                           {"quests_completed", runner.questsCompleted()},
+                                           {"frame_ms",
+                                            {{"mean", frameTimes.MeanMs()},
+                                             {"p99", frameTimes.PercentileMs(0.99)},
+                                             {"drawn", engine.window() != nullptr}}}};
+            if (!WriteReport(o.report, report)) status = 1;
         }
-        return status;
+        // Stopped by a signal, the run says so as a killed process would, after writing what it was asked to.
+        return status != 0 ? status : (signal ? 128 + signal : 0);
     } catch (const engine::DataError& e) {
         std::cerr << "finblade: " << e.what() << "\n";
         return 1;

@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/platform/StopSignal.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/tween/TweenManager.h"
@@ -135,7 +136,7 @@ void Engine::Frame() {
     }
 }
 
-bool Engine::QuitRequested() const { return Input::QuitRequested(); }
+bool Engine::QuitRequested() const { return Input::QuitRequested() || StopSignal::Received() != 0; }
 
 bool Engine::SaveScreenshot(const std::filesystem::path& path) {
     if (!m_Renderer) {

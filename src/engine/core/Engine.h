@@ -56,7 +56,7 @@ public:
     /// Wall seconds the last frame's work took, from its input to its flush, drawing and presenting
     /// included but not the wait that paces frames (0 for a frame skipped in the background).
     double LastWorkSeconds() const { return m_LastWorkSeconds; }
-    /// The window was closed or the script asked to quit.
+    /// The window was closed, the script asked to quit, or a stop signal came (StopSignal).
     bool QuitRequested() const;
     /// Draws the current world once (also headless, off-screen) and writes it as a PNG.
     bool SaveScreenshot(const std::filesystem::path& path);

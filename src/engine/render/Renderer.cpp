@@ -12,6 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/OutputFile.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LiveComponents.h"
 #include "engine/render/SpriteRenderer.h"
@@ -395,12 +396,19 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& path) {
     }
     const glm::ivec2 size = OutputSize();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
-    bool ok =
-        shot && SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
-    ok = ok && IMG_SavePNG(shot, path.string().c_str()) == 0;
-    if (!ok) spdlog::warn("Screenshot {} not written: {}", path.string(), SDL_GetError());
+    std::string error;
+    if (!shot || SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
+        error = SDL_GetError();
+    } else {
+        error = OutputFile::Write(path, [shot](std::FILE* file) -> std::string {
+            SDL_RWops* out = SDL_RWFromFP(file, SDL_FALSE); // the file is closed, and checked, by its owner
+            if (!out || IMG_SavePNG_RW(shot, out, 1) != 0) return SDL_GetError();
+            return "";
+        });
+    }
+    if (!error.empty()) spdlog::error("Screenshot {} not written: {}", path.string(), error);
     if (shot) SDL_FreeSurface(shot);
-    return ok;
+    return error.empty();
 }
 
 } // namespace engine

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Bad input of every kind, run through the real executable. Each row names the exit status it expects and a
+# pattern its one clear message must match exactly once; a hang, a crash, a sanitizer report or a silent
+# success fails the row. To add a row, call `row` below (use `data_copy` for a broken copy of the game data).
+set -uo pipefail
+finblade=$1 source=$2
+tmp=$(mktemp -d)
+trap 'chmod -R u+w "$tmp"; rm -rf "$tmp"' EXIT
+failures=0
+
+# row NAME STATUS PATTERN -- ARGS...: runs finblade ARGS and checks its status and message.
+row() {
+  local name=$1 want=$2 pattern=$3
+  shift 4
+  local out status count
+  out=$(timeout 30 "$finblade" "$@" 2>&1)
+  status=$?
+  count=$(grep -cE -- "$pattern" <<<"$out")
+  local why=""
+  if [ "$status" -eq 124 ]; then why="hung"
+  elif grep -qE 'Sanitizer|runtime error:|terminate called|Segmentation fault|Aborted' <<<"$out"; then why="crashed"
+  elif [ "$status" -ne "$want" ]; then why="exit status $status, expected $want"
+  elif [ "$count" -ne 1 ]; then why="the message /$pattern/ appears $count times, expected once"
+  fi
+  if [ -n "$why" ]; then
+    failures=$((failures + 1))
+    printf 'FAIL %s: %s\n%s\n\n' "$name" "$why" "$(tail -n 20 <<<"$out")"
+  else
+    printf 'ok   %s\n' "$name"
+  fi
+}
+
+# data_copy NAME: a private copy of the game's data/ and assets/ to break; prints its root for --data-dir.
+data_copy() {
+  mkdir -p "$tmp/$1" && cp -r "$source/data" "$source/assets" "$tmp/$1/" && echo "$tmp/$1"
+}
+
+# A run that would last minutes if it were not refused at once: a bad path must be said before the run.
+long=(--headless --seconds 1000000 --profile-dir "$tmp/profile")
+run=(--headless --seconds 1 --profile-dir "$tmp/profile")
+
+# --- command-line values: zero, negative, not numbers, non-finite, absurdly large ---
+for value in 0 -1 abc nan inf -inf 1e300; do
+  row "--seconds $value" 2 '^--seconds: must be a number' -- "${long[@]}" --seconds "$value"
+done
+for value in 0 -0.01 x nan inf 1; do
+  row "--fixed-dt $value" 2 '^--fixed-dt: must be a number' -- "${long[@]}" --fixed-dt "$value"
+done
+for value in 0 -3 many 1.5 1e9 99999999999; do
+  row "--matches $value" 2 '^--matches: ' -- "${long[@]}" --matches "$value"
+done
+for value in -1 seven 1.5 99999999999; do
+  row "--seed $value" 2 '--seed' -- "${long[@]}" --seed "$value"
+done
+row "an unknown option" 2 '--no-such-option' -- "${long[@]}" --no-such-option
+
+# --- outputs that cannot be written: said at start, before the run ---
+touch "$tmp/file"
+for option in --report --screenshot; do
+  row "$option in a missing folder" 2 "^finblade: $option .* its folder .* does not exist" -- \
+    "${long[@]}" "$option" "$tmp/missing/out"
+  row "$option naming a folder" 2 "^finblade: $option .* it is a folder" -- "${long[@]}" "$option" "$tmp"
+  row "$option under a file" 2 "^finblade: $option .* cannot be written" -- "${long[@]}" "$option" "$tmp/file/out"
+done
+# ... and a write that fails at the end (a full disk) is an error, not a success.
+row "--report on a full disk" 1 'Report /dev/full not written: No space left' -- "${run[@]}" --report /dev/full
+row "--screenshot on a full disk" 1 'Screenshot /dev/full not written: No space left' -- \
+  "${run[@]}" --screenshot /dev/full
+
+# --- a profile folder that cannot hold the store: the game plays on in memory and says so once ---
+row "--profile-dir is a file" 0 'Preference store .* cannot be used' -- --headless --seconds 1 --profile-dir "$tmp/file"
+readonly_dir="$tmp/readonly"
+mkdir -p "$readonly_dir" && chmod 555 "$readonly_dir"
+# Permissions do not stop root; /proc refuses new files to everybody.
+[ "$(id -u)" -eq 0 ] && readonly_dir=/proc/self
+row "--profile-dir is read-only" 0 'Preference store .* cannot be used' -- \
+  --headless --seconds 1 --profile-dir "$readonly_dir"
+
+# --- scripted input ---
+printf '[{"t": 0.5, "tap": [1, 2]},' >"$tmp/truncated.json"
+printf '{"t": 1, "key": "Space"}' >"$tmp/object.json"
+printf '[{"t": -1, "key": "Space"}]' >"$tmp/negative.json"
+printf '[{"t": 1, "tap": [1e300, 0]}]' >"$tmp/far.json"
+head -c 4096 /dev/urandom >"$tmp/binary.json"
+row "script truncated" 2 "truncated.json: not JSON" -- "${run[@]}" --script "$tmp/truncated.json"
+row "script not an array" 2 "object.json: the script must be a JSON array" -- "${run[@]}" --script "$tmp/object.json"
+row "script with a negative time" 2 'negative.json: entry 1: "t" must be a number' -- \
+  "${run[@]}" --script "$tmp/negative.json"
+row "script with a point far away" 2 'far.json: entry 1: "tap" must be a point' -- "${run[@]}" --script "$tmp/far.json"
+row "script of binary noise" 2 "binary.json: not JSON" -- "${run[@]}" --script "$tmp/binary.json"
+row "script missing" 2 "none.json: cannot read" -- "${run[@]}" --script "$tmp/none.json"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures row(s) failed"
+  exit 1
+fi
