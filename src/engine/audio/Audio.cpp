@@ -11,15 +11,12 @@
 namespace engine {
 
 namespace {
-Audio* g_Current = nullptr;
-
 float Clamp01(float volume) { return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
 
 int MixerVolume(float volume, bool muted) { return muted ? 0 : static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 } // namespace
 
-Audio::Audio() : m_Previous(g_Current) {
-    g_Current = this;
+Audio::Audio() {
     m_Open = OpenMixer();
     if (!m_Open) {
         spdlog::info("Audio: no sound device ({}), going on silently", SDL_GetError());
@@ -45,15 +42,7 @@ Audio::~Audio() {
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    g_Current = m_Previous;
 }
-
-Audio& Audio::Current() {
-    if (!g_Current) throw std::logic_error("no Audio exists");
-    return *g_Current;
-}
-
-bool Audio::HasCurrent() { return g_Current != nullptr; }
 
 bool Audio::OpenMixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;

@@ -3,6 +3,8 @@
 #include <set>
 #include <string>
 
+#include "engine/core/CurrentInstance.h"
+
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
 
@@ -15,15 +17,12 @@ namespace engine {
 /// While paused (the app is in the background) nothing is heard and new sounds are dropped; music asked for
 /// meanwhile starts on Resume. One instance is current at a time (set in the constructor, restored in the
 /// destructor).
-class Audio {
+class Audio : public CurrentInstance<Audio> {
 public:
     Audio();
     ~Audio();
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
-
-    static Audio& Current();
-    static bool HasCurrent();
 
     /// The mixer is open, on a real device or the silent one. When false every call does nothing.
     bool IsOpen() const { return m_Open; }
@@ -62,7 +61,6 @@ private:
     bool m_MusicMuted = false;
     bool m_SoundMuted = false;
     bool m_Paused = false;
-    Audio* m_Previous;
 };
 
 } // namespace engine

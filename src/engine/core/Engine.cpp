@@ -21,7 +21,6 @@
 namespace engine {
 
 namespace {
-Engine* g_Current = nullptr;
 constexpr double kTargetFrameSeconds = 1.0 / 60.0;
 constexpr auto kBackgroundNap = std::chrono::milliseconds(50);
 
@@ -31,8 +30,7 @@ double WallSeconds() {
 }
 } // namespace
 
-Engine::Engine(const EngineOptions& options) : m_Options(options), m_Previous(g_Current) {
-    g_Current = this;
+Engine::Engine(const EngineOptions& options) : m_Options(options) {
     Time::Reset();
     m_Scenes = std::make_unique<SceneManager>();
     m_Physics = std::make_unique<Physics2D>();
@@ -68,12 +66,6 @@ Engine::~Engine() {
     m_Input.reset();
     m_Physics.reset();
     Time::Reset();
-    g_Current = m_Previous;
-}
-
-Engine& Engine::Current() {
-    if (!g_Current) throw std::logic_error("no Engine exists");
-    return *g_Current;
 }
 
 void Engine::SetScript(std::unique_ptr<ScriptedInput> script) { m_Script = std::move(script); }

@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/CurrentInstance.h"
+
 namespace engine {
 
 class SceneManager;
@@ -27,14 +29,12 @@ struct EngineOptions {
 
 /// The running engine: owns the world and every subsystem and runs one frame in a fixed order —
 /// input, physics, Update, routines, tweens, LateUpdate, render, end-of-frame routines, flush.
-class Engine {
+class Engine : public CurrentInstance<Engine> {
 public:
     explicit Engine(const EngineOptions& options);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-
-    static Engine& Current();
 
     SceneManager& scenes() { return *m_Scenes; }
     Physics2D& physics() { return *m_Physics; }
@@ -75,7 +75,6 @@ private:
     std::unique_ptr<ScriptedInput> m_Script;
     double m_LastFrameStart = 0;
     double m_LastWorkSeconds = 0;
-    Engine* m_Previous;
 };
 
 } // namespace engine

@@ -9,7 +9,6 @@
 namespace engine {
 
 namespace {
-SceneManager* g_Current = nullptr;
 constexpr float kLoadStepPerFrame = 0.3f;
 constexpr float kLoadHold = 0.9f;
 } // namespace
@@ -26,12 +25,11 @@ std::uint64_t SceneManager::NextID() {
     return next++;
 }
 
-SceneManager::SceneManager() : m_Previous(g_Current) {
+SceneManager::SceneManager() {
     m_Scenes.push_back(std::make_unique<Scene>("DontDestroyOnLoad"));
     m_Scenes.push_back(std::make_unique<Scene>("Main"));
     m_Persistent = m_Scenes[0].get();
     m_Active = m_Scenes[1].get();
-    g_Current = this;
 }
 
 SceneManager::~SceneManager() {
@@ -43,15 +41,7 @@ SceneManager::~SceneManager() {
     m_Live.clear();
     m_PendingLive.clear();
     for (auto& s : m_Scenes) s->m_Objects.clear();
-    g_Current = m_Previous;
 }
-
-SceneManager& SceneManager::Current() {
-    if (!g_Current) throw std::logic_error("no SceneManager exists");
-    return *g_Current;
-}
-
-bool SceneManager::HasCurrent() { return g_Current != nullptr; }
 
 GameObject& SceneManager::CreateGameObject(const std::string& name, Transform* parent) {
     Scene& scene = parent ? parent->gameObject().scene() : *m_Active;

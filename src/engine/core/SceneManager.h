@@ -9,6 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
@@ -28,7 +29,7 @@ struct AsyncOperation {
 
 /// The world of objects: scenes, their objects, the per-frame calls to components, routines and the
 /// end-of-frame destruction. One instance is current at a time (the running game's, or a test's).
-class SceneManager {
+class SceneManager : public CurrentInstance<SceneManager> {
 public:
     using SceneBuilder = std::function<void(Scene&)>;
 
@@ -36,9 +37,6 @@ public:
     ~SceneManager();
     SceneManager(const SceneManager&) = delete;
     SceneManager& operator=(const SceneManager&) = delete;
-
-    static SceneManager& Current();
-    static bool HasCurrent();
 
     Scene& activeScene() { return *m_Active; }
     RoutineScheduler& routines() { return m_Routines; }
@@ -109,7 +107,6 @@ private:
     };
     std::vector<PendingLoad> m_Loads;
     std::vector<GameObject*> m_ToFree;
-    SceneManager* m_Previous;
 };
 
 } // namespace engine

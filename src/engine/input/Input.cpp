@@ -6,7 +6,6 @@
 namespace engine {
 
 namespace {
-Input* g_Current = nullptr;
 
 constexpr int kMouseId = 0;
 
@@ -43,16 +42,8 @@ SDL_Scancode ToScancode(Key key) {
 bool Valid(SDL_Scancode code) { return code > SDL_SCANCODE_UNKNOWN && code < SDL_NUM_SCANCODES; }
 } // namespace
 
-Input::Input() : m_Previous(g_Current) { g_Current = this; }
-
-Input::~Input() { g_Current = m_Previous; }
-
-Input& Input::Current() {
-    if (!g_Current) throw std::logic_error("no Input exists");
-    return *g_Current;
-}
-
-bool Input::HasCurrent() { return g_Current != nullptr; }
+Input::Input() = default;
+Input::~Input() = default;
 
 void Input::BeginFrame() {
     m_Pressed.reset();
@@ -244,19 +235,19 @@ bool Input::GetKey(Key key) { return GetKey(ToScancode(key)); }
 bool Input::GetKeyDown(Key key) { return GetKeyDown(ToScancode(key)); }
 bool Input::GetKeyUp(Key key) { return GetKeyUp(ToScancode(key)); }
 
-bool Input::GetKey(SDL_Scancode code) { return g_Current && Valid(code) && g_Current->m_Held[code]; }
-bool Input::GetKeyDown(SDL_Scancode code) { return g_Current && Valid(code) && g_Current->m_Pressed[code]; }
-bool Input::GetKeyUp(SDL_Scancode code) { return g_Current && Valid(code) && g_Current->m_Released[code]; }
+bool Input::GetKey(SDL_Scancode code) { return CurrentOrNull() && Valid(code) && CurrentOrNull()->m_Held[code]; }
+bool Input::GetKeyDown(SDL_Scancode code) { return CurrentOrNull() && Valid(code) && CurrentOrNull()->m_Pressed[code]; }
+bool Input::GetKeyUp(SDL_Scancode code) { return CurrentOrNull() && Valid(code) && CurrentOrNull()->m_Released[code]; }
 
 bool Input::GetBackKey() { return GetKey(SDL_SCANCODE_ESCAPE) || GetKey(SDL_SCANCODE_AC_BACK); }
 bool Input::GetBackKeyDown() { return GetKeyDown(SDL_SCANCODE_ESCAPE) || GetKeyDown(SDL_SCANCODE_AC_BACK); }
 
 const std::vector<Pointer>& Input::GetPointers() {
     static const std::vector<Pointer> none;
-    return g_Current ? g_Current->m_Pointers : none;
+    return CurrentOrNull() ? CurrentOrNull()->m_Pointers : none;
 }
 
-const Pointer* Input::FindPointer(int id) { return g_Current ? g_Current->Find(id) : nullptr; }
+const Pointer* Input::FindPointer(int id) { return CurrentOrNull() ? CurrentOrNull()->Find(id) : nullptr; }
 
 bool Input::GetPointerDown(int id) {
     const Pointer* p = FindPointer(id);
@@ -278,11 +269,17 @@ glm::vec2 Input::GetPointerPosition(int id) {
     return p ? p->position : glm::vec2(0.0f);
 }
 
-bool Input::QuitRequested() { return g_Current && g_Current->m_Quit; }
-bool Input::IsInBackground() { return g_Current && (g_Current->m_Background || g_Current->m_Minimized); }
-bool Input::HasFocus() { return !g_Current || g_Current->m_Focus; }
-bool Input::IsPaused() { return g_Current && g_Current->Paused(); }
-bool Input::PausedThisFrame() { return g_Current && !g_Current->m_PausedAtFrameStart && g_Current->Paused(); }
-bool Input::ResumedThisFrame() { return g_Current && g_Current->m_PausedAtFrameStart && !g_Current->Paused(); }
+bool Input::QuitRequested() { return CurrentOrNull() && CurrentOrNull()->m_Quit; }
+bool Input::IsInBackground() {
+    return CurrentOrNull() && (CurrentOrNull()->m_Background || CurrentOrNull()->m_Minimized);
+}
+bool Input::HasFocus() { return !CurrentOrNull() || CurrentOrNull()->m_Focus; }
+bool Input::IsPaused() { return CurrentOrNull() && CurrentOrNull()->Paused(); }
+bool Input::PausedThisFrame() {
+    return CurrentOrNull() && !CurrentOrNull()->m_PausedAtFrameStart && CurrentOrNull()->Paused();
+}
+bool Input::ResumedThisFrame() {
+    return CurrentOrNull() && CurrentOrNull()->m_PausedAtFrameStart && !CurrentOrNull()->Paused();
+}
 
 } // namespace engine

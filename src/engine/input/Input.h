@@ -7,6 +7,8 @@
 #include <SDL_events.h>
 #include <glm/vec2.hpp>
 
+#include "engine/core/CurrentInstance.h"
+
 namespace engine {
 
 /// The keys the game asks for by name. The device's back key is not here: see Input::GetBackKey.
@@ -40,15 +42,12 @@ struct Pointer {
 ///
 /// When the window loses focus, is minimised or the app goes to the background, every held key and pointer
 /// is released at once (as if lifted that frame): the matching "up" events may never arrive.
-class Input {
+class Input : public CurrentInstance<Input> {
 public:
     Input();
     ~Input();
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
-
-    static Input& Current();
-    static bool HasCurrent();
 
     /// Starts a frame: forgets the presses, releases and lifted pointers of the last one.
     void BeginFrame();
@@ -121,8 +120,6 @@ private:
     bool m_Minimized = false;
     bool m_Focus = true;
     bool m_PausedAtFrameStart = false;
-
-    Input* m_Previous;
 };
 
 } // namespace engine

@@ -12,9 +12,6 @@
 namespace engine {
 
 namespace {
-
-Physics2D* g_Current = nullptr;
-
 // Bodies are placed, never integrated, so a step of zero length is enough: Box2D then only finds and
 // updates contacts and skips the solver, which would cost a third of the frame and move nothing.
 constexpr float kStepSeconds = 0.0f;
@@ -104,15 +101,13 @@ private:
 };
 
 Physics2D::Physics2D()
-    : m_Callbacks(std::make_unique<Callbacks>(*this)), m_World(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))),
-      m_Previous(g_Current) {
+    : m_Callbacks(std::make_unique<Callbacks>(*this)), m_World(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {
     m_LayerMasks.fill(kAllLayers);
     m_LayerNames[0] = "Default";
     m_World->SetAllowSleeping(false); // a sleeping body that is teleported stops reporting
     m_World->SetContinuousPhysics(false);
     m_World->SetContactListener(m_Callbacks.get());
     m_World->SetContactFilter(m_Callbacks.get());
-    g_Current = this;
 }
 
 Physics2D::~Physics2D() {
@@ -123,15 +118,7 @@ Physics2D::~Physics2D() {
         c->m_Body = nullptr;
         c->m_Index = Collider2D::kUnregistered;
     }
-    g_Current = m_Previous;
 }
-
-Physics2D& Physics2D::Current() {
-    if (!g_Current) throw std::logic_error("no Physics2D exists");
-    return *g_Current;
-}
-
-bool Physics2D::HasCurrent() { return g_Current != nullptr; }
 
 void Physics2D::SetLayerCollision(int a, int b, bool collide) {
     Physics2D& p = Current();

@@ -9,6 +9,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/CurrentInstance.h"
+
 class b2World;
 class b2Fixture;
 
@@ -38,7 +40,7 @@ struct RaycastHit2D {
 ///
 /// Two colliders of the same object never touch each other, and at least one of a pair must be a trigger.
 /// One instance is current at a time (set by the constructor, restored by the destructor).
-class Physics2D {
+class Physics2D : public CurrentInstance<Physics2D> {
 public:
     static constexpr int kLayerCount = 32;
     static constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
@@ -47,9 +49,6 @@ public:
     ~Physics2D();
     Physics2D(const Physics2D&) = delete;
     Physics2D& operator=(const Physics2D&) = delete;
-
-    static Physics2D& Current();
-    static bool HasCurrent();
 
     /// Once per frame: moves the colliders whose objects moved, finds new overlaps and delivers them.
     void Step();
@@ -109,7 +108,6 @@ private:
     std::vector<PairKey> m_Changed; // pairs whose count changed during the step
     bool m_InStep = false;
     std::uint32_t m_FilterVersion = 0; // bumped when the layer matrix changes
-    Physics2D* m_Previous;
 };
 
 } // namespace engine

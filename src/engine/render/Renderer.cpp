@@ -23,8 +23,6 @@
 namespace engine {
 
 namespace {
-Renderer* g_Current = nullptr;
-
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
 SDL_Color ToColor(const glm::vec4& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
@@ -61,8 +59,6 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target) : m_Renderer(ren
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
     m_PreviousViewSize = Camera::ViewSize();
     Camera::SetViewSize(OutputSize());
-    m_Previous = g_Current;
-    g_Current = this;
 }
 
 static SDL_Renderer* CreateWindowRenderer(Window& window) {
@@ -97,15 +93,7 @@ Renderer::~Renderer() {
     SDL_DestroyRenderer(m_Renderer);
     if (m_Target) SDL_FreeSurface(m_Target);
     Camera::SetViewSize(m_PreviousViewSize);
-    g_Current = m_Previous;
 }
-
-Renderer& Renderer::Current() {
-    if (!g_Current) throw std::logic_error("no Renderer exists");
-    return *g_Current;
-}
-
-bool Renderer::HasCurrent() { return g_Current != nullptr; }
 
 glm::ivec2 Renderer::OutputSize() const {
     glm::ivec2 size{0};

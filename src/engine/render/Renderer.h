@@ -10,6 +10,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextCache.h"
 
@@ -44,7 +45,7 @@ struct TextStyle {
 /// A frame: clear with the main camera's background colour (black without a camera); every enabled
 /// SpriteRenderer of the world by (sortingOrder, creation order); every enabled TextRenderer; the
 /// overlay passes in the order added; present.
-class Renderer {
+class Renderer : public CurrentInstance<Renderer> {
 public:
     using OverlayPass = std::function<void(Renderer&)>;
 
@@ -55,9 +56,6 @@ public:
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
-
-    static Renderer& Current();
-    static bool HasCurrent();
 
     void Render(SceneManager& world);
 
@@ -127,7 +125,6 @@ private:
     SceneManager* m_LastWorld = nullptr;
     bool m_HasFrame = false;
     double m_LastPresentSeconds = 0.0;
-    Renderer* m_Previous = nullptr;
     glm::ivec2 m_PreviousViewSize{0}; // restored on destruction, so headless code sees its logical size again
 };
 

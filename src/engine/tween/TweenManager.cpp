@@ -109,19 +109,8 @@ struct TweenManager::Entry {
     }
 };
 
-namespace {
-TweenManager* g_Current = nullptr;
-}
-
-TweenManager::TweenManager() : m_Previous(g_Current) { g_Current = this; }
-TweenManager::~TweenManager() { g_Current = m_Previous; }
-
-TweenManager& TweenManager::Current() {
-    if (!g_Current) throw std::logic_error("no TweenManager exists");
-    return *g_Current;
-}
-
-bool TweenManager::HasCurrent() { return g_Current != nullptr; }
+TweenManager::TweenManager() = default;
+TweenManager::~TweenManager() = default;
 
 Tween TweenManager::Play(Motion motion, double duration, TweenOptions options) {
     TweenSequence single;

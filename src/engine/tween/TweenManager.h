@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/tween/Motion.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSequence.h"
@@ -16,16 +17,12 @@ namespace engine {
 ///
 /// Callbacks (getters, setters, liveness checks, completions) may start and kill tweens, including their own.
 /// A tween started during Step first moves on the next Step. Step called from a callback does nothing.
-class TweenManager {
+class TweenManager : public CurrentInstance<TweenManager> {
 public:
     TweenManager();
     ~TweenManager();
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
-
-    /// The manager of the running game (the latest one constructed and still alive).
-    static TweenManager& Current();
-    static bool HasCurrent();
 
     /// Moves `motion` to its end in `duration` seconds. Nothing is read or set before the first Step.
     Tween Play(Motion motion, double duration, TweenOptions options = {});
@@ -57,7 +54,6 @@ private:
     std::vector<std::unique_ptr<Entry>> m_Entries;
     std::uint64_t m_LastId = 0;
     bool m_Stepping = false;
-    TweenManager* m_Previous = nullptr;
 };
 
 } // namespace engine
