@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/SceneManager.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ void GameObject::RefreshActiveInHierarchy() {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
+    ENGINE_ASSERT(!m_Destroyed, "a component added to a destroyed object");
     Component* comp = c.get();
     comp->m_GameObject = this;
     m_Components.push_back(std::move(c));

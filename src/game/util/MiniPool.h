@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 
@@ -23,7 +24,10 @@ public:
         }
     }
     std::vector<T*>& items() { return m_Items; }
-    T* operator[](std::size_t i) const { return m_Items[i]; }
+    T* operator[](std::size_t i) const {
+        ENGINE_ASSERT(i < m_Items.size(), "mini pool index out of range");
+        return m_Items[i];
+    }
     std::size_t size() const { return m_Items.size(); }
 
 private:

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include "engine/core/Assert.h"
 #include "engine/core/SceneManager.h"
 
 namespace game {
@@ -23,6 +24,7 @@ engine::GameObject& SimplePool::Root() {
 
 engine::GameObject* SimplePool::Spawn(const engine::Template* tmpl, const glm::vec3& position,
                                       const glm::quat& rotation) {
+    ENGINE_ASSERT(tmpl, "spawn of a template that was never registered");
     if (!tmpl) return nullptr;
     auto& pools = Pools();
     auto it = std::find_if(pools.begin(), pools.end(), [&](const Pool& p) { return p.tmpl == tmpl; });

@@ -100,6 +100,14 @@ TEST_F(LifecycleTest, DestroyedObjectCountsAsMissingAtOnceAndIsFreedAtFrameEnd) 
     EXPECT_EQ(scenes.activeScene().objects().size(), 0u);
 }
 
+#ifndef NDEBUG
+TEST_F(LifecycleTest, AComponentAddedToADestroyedObjectBreaksAnInvariant) {
+    GameObject& go = scenes.CreateGameObject("gone");
+    scenes.Destroy(go);
+    EXPECT_DEATH(go.AddComponent<Recorder>("late"), "broken invariant.*destroyed object");
+}
+#endif
+
 TEST_F(LifecycleTest, TemplateIsWholeBeforeAwake) {
     struct Needy : Component {
         void Awake() override { g_Log.push_back(gameObject().GetComponent<Recorder>() ? "found" : "missing"); }

@@ -52,12 +52,19 @@ TEST_F(SimplePoolTest, SkipsInstancesDestroyedWhileInactive) {
     EXPECT_EQ(fresh->name, "Fish (2)");
 }
 
-TEST_F(SimplePoolTest, ForeignObjectIsDestroyedAndMissingTemplateMakesNothing) {
+TEST_F(SimplePoolTest, ForeignObjectIsDestroyed) {
     GameObject& stray = scenes.CreateGameObject("stray");
     Ref<GameObject> ref(&stray);
     SimplePool::Despawn(&stray);
     EXPECT_FALSE(ref);
-    EXPECT_EQ(SimplePool::Spawn(nullptr), nullptr);
+}
+
+TEST_F(SimplePoolTest, SpawnOfAMissingTemplateBreaksAnInvariant) {
+#ifdef NDEBUG
+    EXPECT_EQ(SimplePool::Spawn(nullptr), nullptr); // a release build goes on without the object
+#else
+    EXPECT_DEATH(SimplePool::Spawn(nullptr), "broken invariant.*never registered");
+#endif
 }
 
 } // namespace
@@ -79,6 +86,9 @@ TEST(MiniPoolTest, GrowsUnderItsParentAndNeverShrinks) {
     ASSERT_EQ(pool.size(), 3u);
     EXPECT_EQ(list.transform.childCount(), 3u);
     EXPECT_EQ(pool[2]->transform().localScale, glm::vec3(1.0f));
+#ifndef NDEBUG
+    EXPECT_DEATH(pool[3], "broken invariant.*mini pool index out of range");
+#endif
     Resources::Clear();
 }
 
