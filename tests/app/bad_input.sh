@@ -76,19 +76,23 @@ mkdir -p "$readonly_dir" && chmod 555 "$readonly_dir"
 row "--profile-dir is read-only" 0 'Preference store .* cannot be used' -- \
   --headless --seconds 1 --profile-dir "$readonly_dir"
 
-# --- scripted input ---
+# --- scripted input: the message names the file (and the place, where there is one) ---
 printf '[{"t": 0.5, "tap": [1, 2]},' >"$tmp/truncated.json"
 printf '{"t": 1, "key": "Space"}' >"$tmp/object.json"
 printf '[{"t": -1, "key": "Space"}]' >"$tmp/negative.json"
 printf '[{"t": 1, "tap": [1e300, 0]}]' >"$tmp/far.json"
-head -c 4096 /dev/urandom >"$tmp/binary.json"
-row "script truncated" 2 "truncated.json: not JSON" -- "${run[@]}" --script "$tmp/truncated.json"
-row "script not an array" 2 "object.json: the script must be a JSON array" -- "${run[@]}" --script "$tmp/object.json"
-row "script with a negative time" 2 'negative.json: entry 1: "t" must be a number' -- \
+printf '\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR' >"$tmp/binary.json"
+{ printf '['; head -c 17000000 /dev/zero | tr '\0' ' '; printf ']'; } >"$tmp/huge.json"
+row "script truncated" 2 "truncated.json:1:28: syntax error" -- "${run[@]}" --script "$tmp/truncated.json"
+row "script not an array" 2 "object.json:1:1: the script must be a JSON array" -- "${run[@]}" --script "$tmp/object.json"
+row "script with a negative time" 2 'negative.json:1:8: entry 1: "t" must be a number' -- \
   "${run[@]}" --script "$tmp/negative.json"
-row "script with a point far away" 2 'far.json: entry 1: "tap" must be a point' -- "${run[@]}" --script "$tmp/far.json"
-row "script of binary noise" 2 "binary.json: not JSON" -- "${run[@]}" --script "$tmp/binary.json"
-row "script missing" 2 "none.json: cannot read" -- "${run[@]}" --script "$tmp/none.json"
+row "script with a point far away" 2 'far.json:1:18: entry 1: "tap" must be a point' -- \
+  "${run[@]}" --script "$tmp/far.json"
+row "script of binary bytes" 2 "binary.json:1:1: syntax error" -- "${run[@]}" --script "$tmp/binary.json"
+row "script missing" 2 "none.json: cannot open" -- "${run[@]}" --script "$tmp/none.json"
+row "script huge" 2 "huge.json: too big" -- "${run[@]}" --script "$tmp/huge.json"
+row "script a folder" 2 "finblade: $tmp" -- "${run[@]}" --script "$tmp"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures row(s) failed"

@@ -41,7 +41,6 @@ constexpr const char* kSushiTemplate = "Food/Sushi";
 constexpr const char* kGoldTemplate = "Food/Gold";
 
 // Fish, at size level 1.
-constexpr float kFishLength = 3.2f;
 constexpr float kHitBoxHalfLength = 0.44f; // shares of the picture: the body without the tips of fins and tail
 constexpr float kHitBoxHalfHeight = 0.36f;
 constexpr int kHitBoxCorners = 8;

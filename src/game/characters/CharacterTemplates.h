@@ -7,6 +7,10 @@ class GameObject;
 
 namespace game {
 
+/// Length of a fish at total size 1. No part of its picture lies farther than this from its centre,
+/// whatever its heading (every fish is longer than a little over half its length high).
+inline constexpr float kFishLength = 3.2f;
+
 /// Adds a brain to a character's root object (after its Character and CharacterMovement); `forPlayer`
 /// tells it that it steers the player's fish. game::AddBotBrain (bots) is one.
 using BrainHook = std::function<void(engine::GameObject& characterRoot, bool forPlayer)>;

@@ -69,11 +69,13 @@ glm::vec3 CameraManager::ClampCamera(const glm::vec3& p) const {
     return out;
 }
 
-bool CameraManager::IsOutScreen(const glm::vec3& position) const {
+bool CameraManager::IsOutScreen(const glm::vec3& position, float radius) const {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return true;
     const glm::vec3 v = camera->WorldToViewportPoint(position);
-    return v.x < 0 || v.x > 1 || v.y < 0 || v.y > 1;
+    // The radius as shares of the view's height and width.
+    const float my = radius / (2.0f * camera->orthographicSize), mx = my / camera->aspect();
+    return v.x < -mx || v.x > 1 + mx || v.y < -my || v.y > 1 + my;
 }
 
 void CameraManager::SetBackGroundColor(const glm::vec4& color) {

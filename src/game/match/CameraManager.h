@@ -20,7 +20,8 @@ public:
 
     void SetTarget(engine::Transform* target);
     void SetSize(float playerSize);
-    bool IsOutScreen(const glm::vec3& position) const;
+    /// Whether a circle of `radius` round `position` lies wholly outside the view (0: the point alone).
+    bool IsOutScreen(const glm::vec3& position, float radius = 0.0f) const;
     glm::vec3 ClampCamera(const glm::vec3& target) const;
     void SetBackGroundColor(const glm::vec4& color);
 

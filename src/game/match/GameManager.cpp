@@ -48,17 +48,19 @@ void GameManager::StartGame() {
 
 void GameManager::Update() {
     if (!m_IsStartPlay) return;
-    if (m_TimePlay > 0) {
-        m_TimePlay -= engine::Time::deltaTime;
-        if (UICIngame* hud = UICIngame::Find(); hud && hud->IsActive()) hud->DisPlayTime(m_TimePlay);
-        // No threshold at 0: a boss arriving in the frame the match ends would only be cleared again.
-        if (m_TimeSpawnBoss > 0 && m_TimePlay < m_TimeSpawnBoss) {
-            m_TimeSpawnBoss -= kBossTimeStep;
-            Singleton<MatchData>::Instance().SpawnBoss();
-        }
-    } else {
+    m_TimePlay -= engine::Time::deltaTime;
+    if (UICIngame* hud = UICIngame::Find(); hud && hud->IsActive()) hud->DisPlayTime(m_TimePlay);
+    // The match ends in the frame its time runs out: no frame is played past the match's length. What is
+    // left below kTimeRounding is the rounding of summed frame times, not time to play.
+    if (m_TimePlay <= kTimeRounding) {
         m_IsStartPlay = false;
         FinishGame(true);
+        return;
+    }
+    // No threshold at 0: a boss arriving in the frame the match ends would only be cleared again.
+    if (m_TimeSpawnBoss > 0 && m_TimePlay < m_TimeSpawnBoss) {
+        m_TimeSpawnBoss -= kBossTimeStep;
+        Singleton<MatchData>::Instance().SpawnBoss();
     }
 }
 

@@ -24,6 +24,7 @@ public:
     static constexpr double kMatchSeconds = 90.0;
     static constexpr double kFirstBossTime = 60.0;
     static constexpr double kBossTimeStep = 30.0;
+    static constexpr double kTimeRounding = 1e-6;
     static constexpr int kStarCount = 40;
     static constexpr int kStartHearts = 3;
 

@@ -11,6 +11,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Random.h"
 #include "game/characters/Character.h"
+#include "game/characters/CharacterTemplates.h"
 #include "game/gamedata/GameData.h"
 #include "game/match/CameraManager.h"
 #include "game/match/GameManager.h"
@@ -24,6 +25,13 @@ namespace {
 const glm::vec3 kPlayerStart{0.0f, 15.0f, 0.0f};
 const engine::TemplateName kPlayer{"Character/Player"}, kBot{"Character/Bot"}, kBoss{"Character/Boss"};
 const std::uint32_t kCrowdLayers = Layers::Mask(Layers::Fish) | Layers::Mask(Layers::Weapon);
+
+// How far the picture of a fish of this size level and bonus size (per cent) reaches from its centre.
+float BodyReach(int sizeLevel, float bonusSize) {
+    const GameData* data = GameData::Instance();
+    const float base = data ? data->GetSushiSizeByLevel(sizeLevel) : 1.0f;
+    return kFishLength * (base + base * bonusSize / 100.0f);
+}
 } // namespace
 
 void MatchData::Awake() {
@@ -80,7 +88,7 @@ void MatchData::SpawnAllCharacter() {
     for (CharacterIngameData* e : entries) SpawnCharacter(*e);
 }
 
-glm::vec3 MatchData::GetRandomSpawnPositonOnMap(float minDistance, bool isOutCamera) const {
+glm::vec3 MatchData::GetRandomSpawnPositonOnMap(float minDistance, bool isOutCamera, float bodyRadius) const {
     const GameManager& gm = Singleton<GameManager>::Instance();
     const CameraManager& camera = Singleton<CameraManager>::Instance();
     auto& random = engine::Random::Default();
@@ -88,16 +96,16 @@ glm::vec3 MatchData::GetRandomSpawnPositonOnMap(float minDistance, bool isOutCam
     for (int tries = 0; tries < kMaxPlacementTries; ++tries) {
         p = {random.RangeFloat(gm.m_MinX + minDistance, gm.m_MaxX - minDistance),
              random.RangeFloat(gm.m_MinY + minDistance, gm.m_MaxY - minDistance), 0.0f};
-        if (!isOutCamera || camera.IsOutScreen(p)) return p;
+        if (!isOutCamera || camera.IsOutScreen(p, bodyRadius)) return p;
     }
     return p; // the view covers the whole arena: any point will do
 }
 
-glm::vec3 MatchData::FindFreePlace(bool outOfView) const {
+glm::vec3 MatchData::FindFreePlace(bool outOfView, float bodyRadius) const {
     glm::vec3 best{0.0f};
     std::size_t bestCrowd = std::numeric_limits<std::size_t>::max();
     for (int tries = 0; tries < kMaxPlacementTries; ++tries) {
-        const glm::vec3 p = GetRandomSpawnPositonOnMap(kSpawnMargin, outOfView);
+        const glm::vec3 p = GetRandomSpawnPositonOnMap(kSpawnMargin, outOfView, bodyRadius);
         // Only fish count: food lies everywhere, and a place free of it would almost never be found.
         const std::size_t crowd = engine::Physics2D::OverlapCircleAll({p.x, p.y}, kFreeSpotRadius, kCrowdLayers).size();
         if (crowd == 0) return p;
@@ -107,7 +115,9 @@ glm::vec3 MatchData::FindFreePlace(bool outOfView) const {
 }
 
 void MatchData::SpawnCharacter(CharacterIngameData& data) {
-    const glm::vec3 place = FindFreePlace(!data.m_IsPlayer);
+    const Character* current = m_PlayerCharacter.Get();
+    const int sizeLevel = current ? current->m_CurrentSizeLevel : 1; // a bot comes at the player's size level
+    const glm::vec3 place = FindFreePlace(!data.m_IsPlayer, BodyReach(sizeLevel, 0.0f));
     if (data.m_IsPlayer) {
         data.m_HighestRank = m_CharacterCount();
         Character* player = SimplePool::Spawn<Character>(m_PlayerTemplate, kPlayerStart);
@@ -124,10 +134,9 @@ void MatchData::SpawnCharacter(CharacterIngameData& data) {
     bot->InitBotController(data.m_IsEnemyCanAttackPlayer);
     if (std::none_of(m_BotChacters.begin(), m_BotChacters.end(), [&](auto& r) { return r.Get() == bot; }))
         m_BotChacters.emplace_back(bot);
-    const Character* player = m_PlayerCharacter.Get();
     bot->Init(data.m_CharacterName, data.m_Country, data.m_CurrentFishSkin, data.m_CurrentFishlevel,
-              data.m_CurrentFishStar, player ? player->m_CurrentSizeLevel : 1, data.m_CurrentWeaponSkin,
-              data.m_CurrentWeaponStar, CharacterType::BOTCHARACTER);
+              data.m_CurrentFishStar, sizeLevel, data.m_CurrentWeaponSkin, data.m_CurrentWeaponStar,
+              CharacterType::BOTCHARACTER);
 }
 
 void MatchData::DelaySpawnCharacters(const std::string& fishName) {
@@ -135,16 +144,17 @@ void MatchData::DelaySpawnCharacters(const std::string& fishName) {
 }
 
 void MatchData::SpawnBoss() {
-    const glm::vec3 place = FindFreePlace(true);
+    const Character* player = m_PlayerCharacter.Get();
+    const float bonusSize = player ? player->m_CurrentBonusSize * kBossBonusSizeRate : 0.0f;
+    const glm::vec3 place = FindFreePlace(true, BodyReach(kBossSizeLevel, bonusSize));
     m_CharacterIngameDataList.push_back(std::make_unique<CharacterIngameData>(50, true));
     CharacterIngameData& entry = *m_CharacterIngameDataList.back();
     ++m_BossesSpawned;
     Character* boss = SimplePool::Spawn<Character>(m_BossTemplate, place);
     if (!boss) return;
     boss->InitBotController(true);
-    const Character* player = m_PlayerCharacter.Get();
     boss->InitBoss(entry.m_CharacterName, "", entry.m_CurrentFishSkin, entry.m_CurrentFishlevel,
-                   entry.m_CurrentWeaponSkin, player ? player->m_CurrentBonusSize * 1.5f : 0.0f, CharacterType::BOSS);
+                   entry.m_CurrentWeaponSkin, bonusSize, CharacterType::BOSS);
     m_BotChacters.emplace_back(boss);
 }
 

@@ -26,6 +26,7 @@ public:
     static constexpr float kFreeSpotRadius = 5.0f;
     static constexpr int kTopCount = 5;
     static constexpr int kBossSizeLevel = 5;
+    static constexpr float kBossBonusSizeRate = 1.5f; ///< a boss grows half again the player's bonus size
     static constexpr int kMaxPlacementTries = 50; ///< placement gives up here and takes the least crowded place seen
 
     void InitGame(int startScore);
@@ -45,7 +46,8 @@ public:
     int GetCurrentMapID() const;
     float GetMapSkullProgress() const;
     std::string GetMapSkullProgressString() const;
-    glm::vec3 GetRandomSpawnPositonOnMap(float minDistance, bool isOutCamera) const;
+    /// Out of camera: a fish of `bodyRadius` placed there is wholly outside the view.
+    glm::vec3 GetRandomSpawnPositonOnMap(float minDistance, bool isOutCamera, float bodyRadius = 0.0f) const;
 
     const engine::Template* m_BotTemplate = nullptr;
     const engine::Template* m_PlayerTemplate = nullptr;
@@ -72,7 +74,7 @@ protected:
     void Awake() override;
 
 private:
-    glm::vec3 FindFreePlace(bool outOfView) const;
+    glm::vec3 FindFreePlace(bool outOfView, float bodyRadius) const;
     void SetHighestPlayerRank();
 };
 

@@ -4,7 +4,9 @@
 #include <numeric>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/tween/TweenManager.h"
 #include "game/characters/Character.h"
 #include "game/match/MatchData.h"
 #include "game/util/EventBus.h"
@@ -66,6 +68,7 @@ void MatchRunner::OnFinished() {
     if (!m_InMatch) return; // a match left through Home, or one that never began
     m_InMatch = false;
     MatchData& match = Singleton<MatchData>::Instance();
+    engine::SceneManager& scenes = engine::SceneManager::Current();
     std::vector<double> sorted = m_FrameMs;
     std::sort(sorted.begin(), sorted.end());
     const double mean = sorted.empty() ? 0.0 : std::accumulate(sorted.begin(), sorted.end(), 0.0) / sorted.size();
@@ -78,7 +81,11 @@ void MatchRunner::OnFinished() {
                  {"game_seconds", engine::Time::time - m_GameStart},
                  {"wall_seconds", engine::Time::realtimeSinceStartup - m_WallStart},
                  {"frame_ms_mean", mean},
-                 {"frame_ms_p99", p99}};
+                 {"frame_ms_p99", p99},
+                 // What the world holds as the match ends: a long run shows here anything that grows.
+                 {"objects", scenes.ObjectCount()},
+                 {"routines", scenes.routines().Count()},
+                 {"tweens", engine::TweenManager::Current().ActiveCount()}};
     m_AwaitEndScreen = true;
 }
 

@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Sprites.h"
 #include "engine/ui/Text.h"
 #include "game/characters/Character.h"
 #include "game/match/CameraManager.h"
@@ -58,19 +66,23 @@ TEST_F(MatchFlowTest, OneFrameJumpingPastBothThresholdsSpawnsOneBossThenTheNext)
     EXPECT_EQ(match.m_BossesSpawned, 2);
 }
 
-TEST_F(MatchFlowTest, LongLastFrameShowsZeroAndEndsTheMatchOnTheNextFrame) {
+TEST_F(MatchFlowTest, LongLastFrameShowsZeroAndEndsTheMatchInThatFrame) {
     gm.m_TimeSpawnBoss = 0; // both bosses came already
     gm.m_TimePlay = 0.05f;
     arena.engine().input().BeginFrame();
     arena.engine().Tick(0.3f, 0.3f);
-    EXPECT_TRUE(gm.m_IsStartPlay);
+    EXPECT_FALSE(gm.m_IsStartPlay);
     ASSERT_NE(UICIngame::Find(), nullptr);
     EXPECT_EQ(UICIngame::Find()->m_TimeText->text, "0:00");
-    EXPECT_TRUE(results.empty());
-    arena.Step();
-    EXPECT_FALSE(gm.m_IsStartPlay);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_TRUE(results[0].isWin);
+}
+
+TEST_F(MatchFlowTest, AMatchLastsNinetySecondsOfGameTimeToTheFrame) {
+    const double start = engine::Time::time;
+    while (results.empty() && engine::Time::time - start < 100.0) arena.Step();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_NEAR(engine::Time::time - start, GameManager::kMatchSeconds, 1e-6);
 }
 
 TEST_F(MatchFlowTest, StarsStayFortyWhileEatenAndEverythingReturnsToThePoolAtTheEnd) {
@@ -114,6 +126,64 @@ TEST_F(MatchFlowTest, KilledBotComesBackOutOfViewAtThePlayersSizeLevel) {
     EXPECT_EQ(back->m_CurrentSizeLevel, player.m_CurrentSizeLevel);
     EXPECT_TRUE(game::Singleton<CameraManager>::Instance().IsOutScreen(back->transform().position()));
     EXPECT_EQ(match.m_CharacterCount(), static_cast<int>(match.m_BotChacters.size()) + 1);
+}
+
+// The fish picture of every bot, as a circle round its centre that holds it whatever the heading.
+struct Picture {
+    glm::vec2 centre;
+    float radius;
+};
+std::vector<Picture> BotPictures(const MatchData& match) {
+    std::vector<Picture> pictures;
+    for (const auto& ref : match.m_BotChacters) {
+        const Character* bot = ref.Get();
+        if (!bot || !bot->gameObject().activeInHierarchy()) continue;
+        std::vector<engine::SpriteRenderer*> sprites;
+        bot->gameObject().GetComponentsInChildren<engine::SpriteRenderer>(sprites);
+        for (const engine::SpriteRenderer* sprite : sprites) {
+            if (sprite->gameObject().name != "Body") continue;
+            const glm::vec3 scale = sprite->transform().lossyScale();
+            const float width = sprite->size * engine::Sprites::AspectRatio(sprite->sprite) * scale.x;
+            const float height = sprite->size * scale.y;
+            const glm::vec3 at = sprite->transform().position();
+            pictures.push_back({{at.x, at.y}, 0.5f * std::hypot(width, height)});
+        }
+    }
+    return pictures;
+}
+
+TEST(BotEntryTest, EveryBotOfAStartedRosterEntersWithItsWholePictureOutOfView) {
+    for (const std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        ArenaFixture arena{seed};
+        arena.matchData().InitGame(50);
+        arena.gameManager().StartGame();
+        const engine::Camera& camera = *engine::Camera::main();
+        const glm::vec3 view = camera.transform().position();
+        const float halfHeight = camera.orthographicSize, halfWidth = halfHeight * camera.aspect();
+        const std::vector<Picture> pictures = BotPictures(arena.matchData());
+        EXPECT_EQ(static_cast<int>(pictures.size()) + 1, arena.matchData().m_CharacterCount()) << "seed " << seed;
+        for (const Picture& p : pictures) {
+            const bool outside = std::abs(p.centre.x - view.x) >= halfWidth + p.radius ||
+                                 std::abs(p.centre.y - view.y) >= halfHeight + p.radius;
+            EXPECT_TRUE(outside) << "seed " << seed << ": a bot at (" << p.centre.x << ", " << p.centre.y
+                                 << ") reaches " << p.radius << " into a view " << 2 * halfWidth << " x "
+                                 << 2 * halfHeight << " round (" << view.x << ", " << view.y << ")";
+        }
+    }
+}
+
+TEST_F(MatchFlowTest, ABossGrowsHalfAgainThePlayersBonusSize) {
+    MatchData& match = arena.matchData();
+    Character& player = *match.m_PlayerCharacter.Get();
+    player.UpBonusSize(40.0f);
+    match.SpawnBoss();
+    const Character* boss = nullptr;
+    for (auto& c : match.m_BotChacters)
+        if (c && c->m_CharacterType == CharacterType::BOSS) boss = c.Get();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_FLOAT_EQ(boss->m_CurrentBonusSize, 60.0f);
+    EXPECT_FLOAT_EQ(boss->GetTotalSize(), boss->m_CurrentBaseSize * 1.6f);
+    EXPECT_FLOAT_EQ(boss->transform().localScale.x, boss->GetTotalSize());
 }
 
 TEST_F(MatchFlowTest, RankChangesWhileThePlayerIsDeadDoNotCount) {
