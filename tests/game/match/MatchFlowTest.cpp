@@ -141,7 +141,11 @@ std::vector<Picture> BotPictures(const MatchData& match) {
         std::vector<engine::SpriteRenderer*> sprites;
         bot->gameObject().GetComponentsInChildren<engine::SpriteRenderer>(sprites);
         for (const engine::SpriteRenderer* sprite : sprites) {
-            if (sprite->gameObject().name != "Body") continue;
+            // The picture lies on the model's "Body": whole, or split in layers of which "<sprite>_Body" spans it.
+            const engine::Transform* holder = sprite->transform().parent();
+            if (!holder || holder->gameObject().name != "Body") continue;
+            const std::string& part = sprite->gameObject().name;
+            if (part.ends_with("_Back")) continue;
             const glm::vec3 scale = sprite->transform().lossyScale();
             const float width = sprite->size * engine::Sprites::AspectRatio(sprite->sprite) * scale.x;
             const float height = sprite->size * scale.y;
