@@ -10,6 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/demo/DemoAdService.h"
 #include "game/menus/UICMainMenu.h"
 #include "game/screens/UICEndGame.h"
 #include "game/screens/UICRevive.h"
@@ -27,9 +29,20 @@ engine::Button* Usable(engine::Button* button) {
 engine::Button* ScreenAutoplay::Choose() const {
     UI_Game* ui = Singleton<UI_Game>::Existing();
     if (!ui) return nullptr;
-    // The topmost screen that asks for a decision decides.
-    if (ui->IsOpenedUI(UIID::UICEndGame)) return Usable(ui->GetUI<UICEndGame>(UIID::UICEndGame)->m_ButtonClaim);
-    if (ui->IsOpenedUI(UIID::UICRevive)) return Usable(ui->GetUI<UICRevive>(UIID::UICRevive)->m_LoseitButton);
+    // An ad on screen is watched or closed by its card; nothing under it is pressed meanwhile.
+    const SDK::DemoAdService* demo = SDK::DemoAdService::Instance();
+    if (demo && demo->card().IsPresenting()) return nullptr;
+    // The topmost screen that asks for a decision decides; a rewarded video is watched whenever one is ready.
+    SDK::AdsManager* ads = SDK::AdsManager::Instance();
+    const bool video = ads && ads->IsRewardVideoLoaded();
+    if (ui->IsOpenedUI(UIID::UICEndGame)) {
+        auto* end = ui->GetUI<UICEndGame>(UIID::UICEndGame);
+        return Usable(video ? end->m_ButtonWatchClaim : end->m_ButtonClaim);
+    }
+    if (ui->IsOpenedUI(UIID::UICRevive)) {
+        auto* revive = ui->GetUI<UICRevive>(UIID::UICRevive);
+        return Usable(video ? revive->m_ReviveButton : revive->m_LoseitButton);
+    }
     if (ui->IsOpenedUI(UIID::UICMainMenu)) return Usable(ui->GetUI<UICMainMenu>(UIID::UICMainMenu)->m_PlayButton);
     return nullptr;
 }

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/RequiredNames.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiNode.h"
+#include "game/ads/AdsManager.h"
 #include "game/gamedata/GameData.h"
 #include "game/gamedata/SkinManager.h"
 #include "game/match/GameManager.h"
@@ -138,7 +140,6 @@ void UICEndGame::Build(engine::GameObject& root) {
     AddIcon(CreateNode(bonusGold, "Icon", {0, 0.5f}, {40, 0}, {50, 50}), "Icon_Gold");
     end.m_TextCoinGainBonus =
         &ui::AddLabel(CreateStretched(bonusGold, "Text", {96, 0, 0, 0}), "0", 44, TextAlign::Left, ui::kPrimary);
-    end.m_ButtonWatchClaim->interactable = false; // until advertisements exist
     RectTransform& claim = CreateNode(panel, "ButtonClaim", {0.5f, 1}, {270, -60}, {520, 150});
     claim.pivot = {0.5f, 1};
     end.m_ButtonClaim = &ui::AddButton(claim, ui::kPrimary, "CLAIM", 72);
@@ -264,12 +265,25 @@ void UICEndGame::OnClickButtonClaim() {
     // The gold picked up in the match is in the profile already; the claim adds the whole shown total.
     if (PlayerData* profile = PlayerData::Instance()) profile->AddResource(m_TotalCoinGain, ItemType::GOLD);
     BackToMenu();
-    // An interstitial may follow here once advertisements exist.
+    ShowInterstitialIfReady();
 }
 
 void UICEndGame::OnClickButtonClaimBonus() {
-    // A rewarded advertisement ("Win_Spin" or "Lose_Spin") pays OnWatchSuccess once advertisements exist;
-    // until then no video is ever ready, and the button stays disabled.
+    SDK::AdsManager* ads = SDK::AdsManager::Instance();
+    if (!ads) return;
+    const engine::Ref<UICEndGame> self(this);
+    ads->ShowRewardVideo(
+        IsWin ? "Win_Spin" : "Lose_Spin",
+        [self] {
+            if (UICEndGame* screen = self.Get(); screen && screen->manager->IsOpenedUI(screen->m_ID))
+                screen->OnWatchSuccess();
+        },
+        nullptr);
+}
+
+void UICEndGame::ShowInterstitialIfReady() {
+    SDK::AdsManager* ads = SDK::AdsManager::Instance();
+    if (ads && ads->IsReadyToShowInterstitial()) ads->ShowInterstitial(nullptr, nullptr, true);
 }
 
 void UICEndGame::OnWatchSuccess() {
@@ -290,7 +304,7 @@ engine::Routine UICEndGame::PayBonusAndLeave() {
 
 void UICEndGame::OnClickButtonHome() {
     BackToMenu();
-    // An interstitial may follow here once advertisements exist.
+    ShowInterstitialIfReady();
 }
 
 } // namespace game

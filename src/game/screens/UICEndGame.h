@@ -74,6 +74,8 @@ public:
     void OnClickButtonClaimBonus();
     void OnWatchSuccess();
     void OnClickButtonHome();
+    /// After Claim and Home, once the main menu is open: an interstitial, when one may come.
+    static void ShowInterstitialIfReady();
     static bool SortBuyKill(const CharacterIngameData& c1, const CharacterIngameData& c2);
 
 protected:

@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiNode.h"
+#include "game/ads/AdsManager.h"
 #include "game/screens/PopIn.h"
 #include "game/screens/UI_Game.h"
 #include "game/screens/UiStyle.h"
@@ -55,7 +57,6 @@ void UICRevive::Build(engine::GameObject& root) {
         CreateNode(watch, "Video", {0, 0.5f}, {40, -8}, {84, 84}).gameObject().AddComponent<Image>("Icon_Video");
     video.preserveAspect = true;
     video.raycastTarget = false;
-    revive.m_ReviveButton->interactable = false; // until advertisements exist
     RectTransform& skip = CreateNode(panel, "ButtonSkip", {0.5f, 1}, {0, -44}, {380, 110});
     skip.pivot = {0.5f, 1};
     revive.m_LoseitButton = &ui::AddButton(skip, ui::kSecondary, "NO THANKS", 48);
@@ -109,8 +110,20 @@ void UICRevive::OnClickRevive() {
 }
 
 void UICRevive::Revive() {
-    // A rewarded advertisement ("AdsRevive") runs the revive once advertisements exist; until then no video
-    // is ever ready, so nothing happens and the skip button stays the way out.
+    SDK::AdsManager* ads = SDK::AdsManager::Instance();
+    if (!ads) return;
+    const engine::Ref<UICRevive> self(this);
+    ads->ShowRewardVideo(
+        "AdsRevive",
+        [self] {
+            // The match may have ended while the video played: only a screen still waiting revives.
+            UICRevive* screen = self.Get();
+            if (!screen || !screen->manager->IsOpenedUI(screen->m_ID)) return;
+            auto revive = screen->m_ReviveAction;
+            screen->manager->CloseUI(screen->m_ID);
+            if (revive) revive(false);
+        },
+        nullptr);
 }
 
 void UICRevive::LoseIt() {

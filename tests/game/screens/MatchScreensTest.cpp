@@ -92,7 +92,7 @@ TEST_F(MatchScreensTest, TheSwingingArrowPicksTheMultiplierOfItsSector) {
         highest = std::max(highest, end->m_CurrentResult);
     }
     EXPECT_GT(highest, 6.5f);
-    EXPECT_FALSE(end->m_ButtonWatchClaim->IsInteractable()); // the advertisement's claim waits for ads
+    EXPECT_TRUE(end->m_ButtonWatchClaim->IsInteractable()); // without a video a press does nothing
 }
 
 TEST_F(MatchScreensTest, TheWinTableListsTheMostKillsFirstAndThePlayersPlace) {
@@ -113,7 +113,7 @@ TEST_F(MatchScreensTest, ReviveCountsDownFiveSecondsAndLosesWithoutAPress) {
     auto* revive = ui().OpenUI<UICRevive>(UIID::UICRevive);
     revive->Setup([&](bool) { revived = true; }, [&](bool isWin) { lost = isWin; });
     EXPECT_FALSE(revive->m_LoseitButton->gameObject().activeSelf()); // no way out for the first 2 seconds
-    EXPECT_FALSE(revive->m_ReviveButton->IsInteractable());          // the video waits for advertisements
+    EXPECT_TRUE(revive->m_ReviveButton->IsInteractable());           // without a video a press does nothing
     arena.StepSeconds(0.45f);
     EXPECT_FLOAT_EQ(revive->m_Time, UICRevive::kSeconds); // the first tick comes after half a second
     arena.StepSeconds(1.6f);

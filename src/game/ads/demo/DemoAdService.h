@@ -21,6 +21,7 @@ public:
     DevicePlatform platform() const { return m_Settings.platform; }
     DemoAdNetwork& Network(AdsMediationType provider);
     DemoAdCard& card() { return *m_Card; }
+    const DemoAdCard& card() const { return *m_Card; }
 
 protected:
     void InitService() override;
