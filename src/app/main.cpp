@@ -54,6 +54,7 @@ struct Options {
     bool dev = false;
     bool checkData = false;
     bool autoplay = false;
+    bool randomLoadout = false;
     int matches = 0;
     std::string windowSize;
     std::vector<int> killGold; // tier, star, streak, feed
@@ -148,7 +149,10 @@ int main(int argc, char** argv) {
     app.add_option("--report", o.report, "Write a JSON summary of the run on exit");
     app.add_flag("--dev", o.dev, "Developer mode: enables the developer keys");
     app.add_flag("--check-data", o.checkData, "Check every table and sprite, then exit (non-zero on a fault)");
-    app.add_flag("--autoplay", o.autoplay, "The player's fish plays by itself");
+    auto* autoplay = app.add_flag("--autoplay", o.autoplay, "The player's fish plays by itself");
+    app.add_flag("--random-loadout", o.randomLoadout,
+                 "With --autoplay: every match the player's fish and weapon are drawn from all records")
+        ->needs(autoplay);
     app.add_option("--matches", o.matches, "Stop after this many matches")->check(CLI::Range(1, 1000000));
     app.add_option("--window-size", o.windowSize, "Size of the window (or the headless picture), as WxH")
         ->check([](const std::string& text) {
@@ -213,6 +217,7 @@ int main(int argc, char** argv) {
         scene.preferences = &preferences;
         scene.autoplay = o.autoplay;
         scene.matches = o.matches;
+        scene.randomLoadout = o.randomLoadout;
         scene.developerMode = o.dev;
         scene.profileDir = engine::UserDataDir(o.profileDir);
         scene.adsSettingsFile = o.adsConfig;

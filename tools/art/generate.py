@@ -15,6 +15,7 @@ import fish  # noqa: E402
 import weapons  # noqa: E402
 import misc  # noqa: E402
 import screens  # noqa: E402
+import effects  # noqa: E402
 
 
 def load(name):
@@ -47,6 +48,7 @@ def main():
         written += weapons.build(kind, table, out)
     written += misc.build_all(load('fish.json')['kinds'], load('flags.json'), out)
     written += screens.build_all(out)
+    written += effects.build_all(out)
     print('wrote %d sprites to %s' % (len(written), out))
 
 

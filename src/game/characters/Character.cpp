@@ -25,6 +25,7 @@
 #include "game/screens/UICIngame.h"
 #include "game/screens/UICRevive.h"
 #include "game/screens/UI_Game.h"
+#include "game/skills/BaseSkill.h"
 #include "game/util/SimplePool.h"
 #include "game/util/Singleton.h"
 #include "game/weapons/Weapon.h"
@@ -76,6 +77,7 @@ void Character::SetSizeLevel(int sizeLevel) {
 
 void Character::Init(const std::string& name, const std::string& /*country*/, int fishID, int level, int fishStar,
                      int sizeLevel, int weaponID, int weaponStar, CharacterType characterType) {
+    ++m_InitCount;
     m_ID = fishID;
     m_FishLevel = level;
     m_FishStar = fishStar;
@@ -92,6 +94,7 @@ void Character::Init(const std::string& name, const std::string& /*country*/, in
     if (const FishStaticData* fish = SkinManager::Instance()->GetFishStaticData(fishID))
         ChangeFishSkin(*fish, fishStar);
     ChangeWeapon(engine::Resources::Load(WeaponTemplateName(weaponID)), weaponID, weaponStar);
+    m_StartRebornCount = m_RebornCount; // after the skill, which may add a life
     StartGame();
 }
 
@@ -99,6 +102,7 @@ void Character::InitBoss(const std::string& name, const std::string& /*country*/
                          float size, CharacterType characterType) {
     constexpr int kBossStar = 3;
     constexpr int kBossSizeLevel = 5;
+    ++m_InitCount;
     m_FishName = name;
     if (m_FishNameText) m_FishNameText->text = "Boss " + name;
     m_ID = fishID;
@@ -162,6 +166,9 @@ void Character::ChangeWeapon(const engine::Template* weapon, int id, int star) {
 }
 
 void Character::StartGame() {
+    // A dash held when the last match ended was never released (the key-up came while this object was
+    // pooled): every match starts without one.
+    m_CharacterMovement->m_IsDashing = false;
     ActiveShield(kShieldSeconds);
     ActiveIndicator(true);
 
@@ -224,7 +231,7 @@ void Character::EatStar() {
     RecoverMana(kStarMP);
     if (m_OnEatFoodCallback) m_OnEatFoodCallback();
     if (IsPlayerCharacter()) CountForDailyQuests(MissionTargetID::COLLECT_STAR);
-    // Each fish skill's CollectPoint(1) goes here once the skills exist (m_Skills stays empty until then).
+    for (BaseSkill* skill : m_Skills) skill->CollectPoint(1);
     // The profile's bounty quest (CollectBountyQuest(GREEN_BUBBLE, 1)) counts the player's stars here.
 }
 
@@ -267,7 +274,7 @@ void Character::UpdateSize() {
     }
 }
 
-// --- Skills (the fish skills plug in here; until they exist m_Skills stays empty) ---
+// --- Skills ---
 
 void Character::ChangeSkill(BaseSkill* skill) {
     m_Skills.clear();
@@ -277,15 +284,16 @@ void Character::ChangeSkill(BaseSkill* skill) {
 }
 
 void Character::InitSkill() {
-    // Each skill's Init(this, m_FishStar, GameData.GetSkillConfigData(m_ID - 1)), in list order.
+    const SkillConfigDatas* row = Data().GetSkillConfigData(m_ID - 1);
+    for (BaseSkill* skill : m_Skills) skill->Init(*this, m_FishStar, row);
 }
 
 void Character::Battlecry() {
-    // Each skill's Battlecry(), in list order.
+    for (BaseSkill* skill : m_Skills) skill->Battlecry();
 }
 
 void Character::UpdateSkills() {
-    // Each skill's UpdateSkill(), in list order.
+    for (BaseSkill* skill : m_Skills) skill->UpdateSkill();
 }
 
 // --- Protection and speed ---
@@ -337,7 +345,7 @@ void Character::OnKillEnemy(Character& enemy) {
         CountForDailyQuests(MissionTargetID::KILL_ENEMY); // a boss is an enemy too
         if (enemy.m_CharacterType == CharacterType::BOSS) CountForDailyQuests(MissionTargetID::KILL_BOSS);
     }
-    // Each fish skill's KillEnemy(1) goes here once the skills exist.
+    for (BaseSkill* skill : m_Skills) skill->KillEnemy(1);
     // The profile's CollectSkull() counts the player's kills here once the profile exists.
 }
 
@@ -354,6 +362,7 @@ void Character::OnHit(Character& killer) {
 }
 
 engine::Routine Character::Dead() {
+    const unsigned life = m_InitCount;
     m_IsDead = true;
     m_CharacterMovement->m_IsDashing = false;
     if (IsPlayerCharacter())
@@ -383,7 +392,9 @@ engine::Routine Character::Dead() {
     } else {
         Reborn(false);
     }
-    // Each fish skill's LastCall() goes here once the skills exist.
+    // A respawned bot is a new fish: the last call belonged to the one that died.
+    if (m_InitCount != life) co_return;
+    for (BaseSkill* skill : m_Skills) skill->LastCall();
 }
 
 void Character::Reborn(bool isSkill) {

@@ -142,8 +142,11 @@ public:
     float m_CurrentBonusSize = 0;
     float m_CurrentBonusTempSize = 0;
 
-    /// The model's own fish skill (none for a boss). Fish skills are not built yet, so it stays empty.
+    /// The model's own fish skill (none for a boss).
     std::vector<BaseSkill*> m_Skills;
+    /// Times this object was initialised (Init or InitBoss): each is a new fish as far as its skill and
+    /// any late call are concerned.
+    unsigned m_InitCount = 0;
     int m_Feed = 0;
     int m_Streak = 0;
     /// The off-screen marker (bots and bosses); none until the marker widget exists.
@@ -151,6 +154,7 @@ public:
     std::function<void()> m_OnKillEnemyCallback;
     std::function<void()> m_OnEatFoodCallback;
     int m_RebornCount = 2;
+    int m_StartRebornCount = 2; ///< m_RebornCount as the match started (the hearts show one more)
     bool m_IsDead = false;
     double m_Second = 0;
     glm::vec3 m_StartScale{1.0f};

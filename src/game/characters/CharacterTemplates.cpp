@@ -29,6 +29,7 @@
 #include "game/characters/ShuShi.h"
 #include "game/gamedata/FishParts.h"
 #include "game/gamedata/SkinManager.h"
+#include "game/skills/SkillTemplates.h"
 #include "game/util/HexColor.h"
 #include "game/util/Layers.h"
 #include "game/weapons/WeaponTemplates.h"
@@ -164,7 +165,7 @@ void BuildFishPicture(engine::GameObject& body, const std::string& sprite, float
     sway.m_Phase = kGoldenTurn * static_cast<float>(modelsMade++);
 }
 
-void BuildFishModel(engine::GameObject& root, const std::string& sprite, const FishPartPivots* pivots,
+void BuildFishModel(engine::GameObject& root, const std::string& sprite, const FishPartPivots* pivots, SkillType skill,
                     int& modelsMade) {
     const float height = kFishLength / engine::Sprites::AspectRatio(sprite);
     root.layer = Layers::Fish;
@@ -172,6 +173,7 @@ void BuildFishModel(engine::GameObject& root, const std::string& sprite, const F
     root.AddComponent<engine::PolygonCollider2D>().SetPoints(
         HitBoxOutline(kFishLength * kHitBoxHalfLength, height * kHitBoxHalfHeight));
     fish.m_FishTrigger = &root.AddComponent<CharacterTrigger>();
+    fish.m_FishSkill = &AddFishSkill(root, skill);
 
     engine::GameObject& body = Child(root, "Body"); // first child: Transfiguration hides it
     BuildFishPicture(body, sprite, height, pivots, modelsMade);
@@ -234,15 +236,17 @@ void RegisterCharacterTemplates(BrainHook playerBrain, BrainHook botBrain) {
     for (const FishStaticData& fish : skins.m_FishSkinData.m_FishStaticDatas) {
         for (int star = 1; star <= static_cast<int>(fish.m_Models.size()); ++star) {
             const std::string sprite = skins.GetFishSprite(fish.m_ID, star).value_or("");
+            const auto skill = static_cast<SkillType>(fish.m_SkillID);
             engine::Resources::Register(fish.m_Models[star - 1],
-                                        [sprite, parts, modelsMade, id = fish.m_ID](engine::GameObject& root) {
-                                            BuildFishModel(root, sprite, parts->Find(id), *modelsMade);
+                                        [sprite, parts, modelsMade, id = fish.m_ID, skill](engine::GameObject& root) {
+                                            BuildFishModel(root, sprite, parts->Find(id), skill, *modelsMade);
                                         });
         }
         for (const std::string& skull : fish.m_Skrulls)
             engine::Resources::Register(skull, [skull](engine::GameObject& root) { BuildSkull(root, skull); });
     }
     RegisterWeaponTemplates(skins);
+    RegisterSkillTemplates();
     RegisterFood();
 }
 

@@ -21,7 +21,7 @@ public:
 
     engine::Transform& GetWeaponTransform() const { return *m_WeaponTransform; }
     engine::PolygonCollider2D* GetHitBox() const { return m_HitBox; }
-    /// The fish's own skill; none until the fish skills exist.
+    /// The fish's own skill, added by the model's template.
     BaseSkill* GetFishSkill() const { return m_FishSkill; }
 
     engine::Transform* m_WeaponTransform = nullptr;

@@ -8,11 +8,11 @@
 namespace game {
 
 namespace {
-float Axis(engine::Key negative, engine::Key negativeAlt, engine::Key positive, engine::Key positiveAlt) {
+float Axis(engine::Key negative, engine::Key positive) {
     using engine::Input;
     float v = 0.0f;
-    if (Input::GetKey(negative) || Input::GetKey(negativeAlt)) v -= 1.0f;
-    if (Input::GetKey(positive) || Input::GetKey(positiveAlt)) v += 1.0f;
+    if (Input::GetKey(negative)) v -= 1.0f;
+    if (Input::GetKey(positive)) v += 1.0f;
     return v;
 }
 } // namespace
@@ -23,7 +23,7 @@ void InputContronller::Awake() {
 
 void InputContronller::Update() {
     using engine::Key;
-    glm::vec2 dir{Axis(Key::Left, Key::A, Key::Right, Key::D), Axis(Key::Down, Key::S, Key::Up, Key::W)};
+    glm::vec2 dir{Axis(Key::Left, Key::Right), Axis(Key::Down, Key::Up)};
     if (dir == glm::vec2(0.0f) && m_Joystick) dir = m_Joystick();
     if (m_CharacterMovement) m_CharacterMovement->SetCurrentDirection(glm::vec3(dir, 0.0f));
 

@@ -9,8 +9,8 @@ namespace game {
 
 class CharacterMovement;
 
-/// Steers the player's fish from the on-screen joystick or the keyboard (arrows or WASD), and dashes
-/// while Space is held. Only the direction of the input matters, never how far the stick is pushed.
+/// Steers the player's fish from the on-screen joystick or the arrow keys, and dashes while Space is
+/// held. (Key A belongs to the skill button, so no steering key does a second thing.) Only the direction of the input matters, never how far the stick is pushed.
 class InputContronller : public engine::Component {
 public:
     /// The on-screen joystick's input, each axis in [−1, 1] with the stick's own snapping applied.

@@ -37,7 +37,9 @@ void GameManager::StartGame() {
     MatchData& match = Singleton<MatchData>::Instance();
     match.SpawnAllCharacter();
     if (auto* hud = Singleton<UI_Game>::Instance().OpenUI<UICIngame>(UIID::UICIngame)) {
-        hud->UpdateHeart(kStartHearts);
+        // A rebirth skill's extra life shows as one more heart.
+        const Character* player = match.m_PlayerCharacter.Get();
+        hud->UpdateHeart(player ? player->m_StartRebornCount + 1 : kStartHearts);
         hud->UpdateKillNumberUI(0);
         hud->DisPlayTime(m_TimePlay);
     }

@@ -71,6 +71,7 @@ void BuildMainScene(const MainSceneConfig& config) {
     scenes.CreateGameObject("MatchData").AddComponent<MatchData>();
     auto& runner = scenes.CreateGameObject("MatchRunner").AddComponent<MatchRunner>();
     runner.m_MatchesToPlay = config.matches;
+    runner.m_RandomLoadout = config.randomLoadout;
     // The game begins on the main menu (a new profile's very first start goes on into a match).
     Singleton<UI_Game>::Instance().OpenUI(UIID::UICMainMenu);
 }

@@ -17,6 +17,7 @@ struct MainSceneConfig {
     std::filesystem::path profileDir{};
     std::filesystem::path adsSettingsFile{};  ///< empty: the profile folder's
     std::filesystem::path remoteConfigFile{}; ///< empty: the profile folder's
+    bool randomLoadout = false; ///< autoplay: each match draws the player's fish and weapon at random
 };
 
 /// Builds the game's world in the current scene: the long-lived services, the templates, the camera

@@ -16,6 +16,7 @@
 #include "game/match/CameraManager.h"
 #include "game/match/GameManager.h"
 #include "game/util/Layers.h"
+#include "game/match/RandomCharacterInfor.h"
 #include "game/util/SimplePool.h"
 #include "game/util/Singleton.h"
 
@@ -147,7 +148,19 @@ void MatchData::SpawnBoss() {
     const Character* player = m_PlayerCharacter.Get();
     const float bonusSize = player ? player->m_CurrentBonusSize * kBossBonusSizeRate : 0.0f;
     const glm::vec3 place = FindFreePlace(true, BodyReach(kBossSizeLevel, bonusSize));
-    m_CharacterIngameDataList.push_back(std::make_unique<CharacterIngameData>(50, true));
+    // A boss named like a living bot would share its roster entry: its death would respawn a second copy
+    // of that bot and leave the boss's own entry on the board.
+    auto entryData = std::make_unique<CharacterIngameData>(50, true);
+    for (int draws = 0; GetIngameData(entryData->m_CharacterName) && draws < kMaxPlacementTries; ++draws)
+        entryData = std::make_unique<CharacterIngameData>(50, true);
+    if (GetIngameData(entryData->m_CharacterName))
+        for (const CharacterInfor& info : Singleton<RandomCharacterInfor>::Instance().m_Datas)
+            if (!GetIngameData(info.m_Name)) {
+                entryData->m_CharacterName = info.m_Name;
+                entryData->m_Country = info.m_Country;
+                break;
+            }
+    m_CharacterIngameDataList.push_back(std::move(entryData));
     CharacterIngameData& entry = *m_CharacterIngameDataList.back();
     ++m_BossesSpawned;
     Character* boss = SimplePool::Spawn<Character>(m_BossTemplate, place);

@@ -6,8 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Random.h"
 #include "engine/tween/TweenManager.h"
 #include "game/characters/Character.h"
+#include "game/gamedata/SkinManager.h"
 #include "game/match/MatchData.h"
 #include "game/util/EventBus.h"
 #include "game/screens/UICEndGame.h"
@@ -31,6 +33,16 @@ void MatchRunner::Start() {
 }
 
 void MatchRunner::OnDestroy() { EventManager::StopListening("CheckQuestOrAchievementClaim", m_QuestListener); }
+
+void MatchRunner::DrawLoadout() const {
+    if (!m_RandomLoadout) return;
+    const SkinManager* skins = SkinManager::Instance();
+    if (!skins) return;
+    auto& random = engine::Random::Default();
+    MatchData::PlayerLoadout& loadout = Singleton<MatchData>::Instance().m_PlayerLoadout;
+    loadout.fishID = skins->GetRandomFishID(random);
+    loadout.weaponID = skins->GetRandomWeaponID(random);
+}
 
 void MatchRunner::BeginMatch() {
     const GameManager& gm = Singleton<GameManager>::Instance();
@@ -73,7 +85,10 @@ void MatchRunner::OnFinished() {
     std::sort(sorted.begin(), sorted.end());
     const double mean = sorted.empty() ? 0.0 : std::accumulate(sorted.begin(), sorted.end(), 0.0) / sorted.size();
     const double p99 = sorted.empty() ? 0.0 : sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
-    m_Pending = {{"deaths", m_Deaths},
+    const MatchData::PlayerLoadout& loadout = match.m_PlayerLoadout;
+    m_Pending = {{"fish_id", loadout.fishID},
+                 {"weapon_id", loadout.weaponID},
+                 {"deaths", m_Deaths},
                  {"roster_size", match.m_CharacterCount()},
                  {"bosses_spawned", match.m_BossesSpawned},
                  {"stars_min", m_StarsMin},

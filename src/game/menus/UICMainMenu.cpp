@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -178,6 +179,8 @@ void UICMainMenu::DespawnAllUIFish() {
 
 void UICMainMenu::OnClickButtonPlay() {
     manager->CloseUI(m_ID);
+    if (const MatchRunner* runner = engine::SceneManager::Current().FindObjectOfType<MatchRunner>())
+        runner->DrawLoadout();
     Singleton<MatchData>::Instance().InitGame(MatchRunner::kStartScore);
     if (auto* loading = manager->OpenUI<UICLoadingMatch>(UIID::UICLoadingMatch))
         loading->Setup([] { Singleton<GameManager>::Instance().StartGame(); });

@@ -7,7 +7,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterTrigger.h"
+#include "game/gamedata/GameData.h"
 #include "game/util/SimplePool.h"
+#include "game/weapons/WeaponBaseSkill.h"
 
 namespace game {
 
@@ -36,18 +38,24 @@ void Weapon::Init(Character& charater, int star, int id) {
 }
 
 void Weapon::InitSkill() {
-    // The weapon skill's Init(this, m_Star, GameData.GetSkillWeaponConfigData(m_ID)) goes here once weapon
-    // skills exist; bots' and bosses' weapon skills are never initialised.
+    if (!m_Skill) return;
+    const GameData* data = GameData::Instance();
+    m_Skill->Init(*this, m_Star, data ? data->GetSkillWeaponConfigData(m_ID) : nullptr);
 }
 
 void Weapon::ResetSkill() {
-    // The weapon skill's ResetSkill() goes here once weapon skills exist.
+    if (m_Skill) m_Skill->ResetSkill();
 }
 
 void Weapon::ResetWeapon() { ResetSkill(); }
 
 void Weapon::UseSkill() {
-    // The weapon skill's Active() goes here once weapon skills exist.
+    if (m_Skill) m_Skill->Active();
+}
+
+void Weapon::Update() {
+    const Character* owner = m_Charater.Get();
+    if (m_Skill && owner && !owner->m_IsDead) m_Skill->UpdateSkill();
 }
 
 void Weapon::SetActivation(bool active) {

@@ -16,13 +16,13 @@ class Transform;
 namespace game {
 
 class Character;
+class WeaponBaseSkill;
 
 /// The weapon every fish carries, hung on its model's weapon mount. Whatever unprotected fish its
 /// trigger touches dies at once; each kill hangs the victim's skull on it, and from the sixth trophy on
 /// every trophy makes it a little larger.
-///
-/// The weapon's active skill (WeaponBaseSkill) is not built yet: the skill calls (InitSkill, ResetSkill,
-/// UseSkill and the per-frame UpdateSkill while the owner lives) are the places it plugs into.
+/// It may carry an active skill (WeaponBaseSkill, on its tip), which only the player's weapon initialises
+/// and fires.
 class Weapon : public engine::Component {
 public:
     static constexpr float kFirstHeadPoint = 0.35f; ///< x of the first trophy after Init
@@ -58,6 +58,7 @@ public:
     int m_ID = 0;
     engine::Transform* m_WeaponScale = nullptr; ///< first child; every size change applies here
     std::vector<engine::GameObject*> m_Level;   ///< one image per star, element 0 for star 1
+    WeaponBaseSkill* m_Skill = nullptr;         ///< the weapon skill on the tip, or none
     engine::Transform* m_ShootPoint = nullptr;  ///< the tip, where projectiles and effects start
     std::vector<engine::Ref<engine::GameObject>> m_HeadsList;
     int m_AccumulatedPoints = 0;
@@ -70,6 +71,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
     engine::Routine SizeBySkill(float size);

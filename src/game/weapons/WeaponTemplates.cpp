@@ -12,6 +12,7 @@
 #include "game/gamedata/SkinTables.h"
 #include "game/util/Layers.h"
 #include "game/weapons/Weapon.h"
+#include "game/weapons/WeaponSkillTemplates.h"
 #include "game/weapons/WeaponTrigger.h"
 
 namespace game {
@@ -24,7 +25,7 @@ constexpr int kSortingOrder = 2; // under the fish, so the grip disappears behin
 constexpr float kTriggerStart = 0.2f;
 constexpr float kTriggerHeightShare = 0.7f;
 
-void BuildWeapon(engine::GameObject& root, const std::vector<std::string>& sprites) {
+void BuildWeapon(engine::GameObject& root, const std::vector<std::string>& sprites, int skillID) {
     auto& scenes = engine::SceneManager::Current();
     Weapon& weapon = root.AddComponent<Weapon>();
 
@@ -54,6 +55,7 @@ void BuildWeapon(engine::GameObject& root, const std::vector<std::string>& sprit
     engine::GameObject& tip = scenes.CreateGameObject("ShootPoint", &scale.transform);
     tip.transform.localPosition = {kLength, 0.0f, 0.0f};
     weapon.m_ShootPoint = &tip.transform;
+    weapon.m_Skill = AddWeaponSkill(weapon, skillID);
 }
 } // namespace
 
@@ -64,9 +66,11 @@ void RegisterWeaponTemplates(const SkinTables& skins) {
         std::vector<std::string> sprites;
         for (int star = 1; star <= kStars; ++star)
             sprites.push_back(skins.GetWeaponSprite(data.m_ID, star).value_or(""));
-        engine::Resources::Register(WeaponTemplateName(data.m_ID),
-                                    [sprites](engine::GameObject& root) { BuildWeapon(root, sprites); });
+        engine::Resources::Register(WeaponTemplateName(data.m_ID), [sprites, skill = data.m_SkillID](engine::GameObject& root) {
+            BuildWeapon(root, sprites, skill);
+        });
     }
+    RegisterWeaponSkillTemplates();
 }
 
 } // namespace game

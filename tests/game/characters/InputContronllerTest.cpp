@@ -1,4 +1,4 @@
-// The player's controls: arrows or WASD steer, the joystick steers when no key is held, Space dashes.
+// The player's controls: the arrow keys steer (and nothing else does), the joystick steers when no key is held, Space dashes.
 
 #include <gtest/gtest.h>
 
@@ -29,9 +29,12 @@ TEST_F(InputContronllerTest, KeysGiveTheWantedDirection) {
         std::vector<SDL_Scancode> keys;
         glm::vec3 direction;
     };
-    for (const Case& c : {Case{{SDL_SCANCODE_RIGHT}, {1, 0, 0}}, Case{{SDL_SCANCODE_A}, {-1, 0, 0}},
-                          Case{{SDL_SCANCODE_W, SDL_SCANCODE_D}, {d, d, 0}}, Case{{SDL_SCANCODE_DOWN}, {0, -1, 0}},
-                          Case{{SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT}, {0, 0, 0}}, Case{{}, {0, 0, 0}}}) {
+    for (const Case& c :
+         {Case{{SDL_SCANCODE_RIGHT}, {1, 0, 0}}, Case{{SDL_SCANCODE_LEFT}, {-1, 0, 0}},
+          Case{{SDL_SCANCODE_UP, SDL_SCANCODE_RIGHT}, {d, d, 0}}, Case{{SDL_SCANCODE_DOWN}, {0, -1, 0}},
+          Case{{SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT}, {0, 0, 0}}, Case{{}, {0, 0, 0}},
+          // A is the skill key, and WASD steer no more: no key does two things.
+          Case{{SDL_SCANCODE_A}, {0, 0, 0}}, Case{{SDL_SCANCODE_W, SDL_SCANCODE_S, SDL_SCANCODE_D}, {0, 0, 0}}}) {
         for (SDL_Scancode k : c.keys) arena.PressKey(k);
         arena.Step();
         EXPECT_NEAR(glm::length(move.m_CurrentDirection - c.direction), 0.0f, 1e-6f) << c.keys.size() << " keys";

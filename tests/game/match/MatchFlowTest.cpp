@@ -115,6 +115,7 @@ TEST_F(MatchFlowTest, KilledBotComesBackOutOfViewAtThePlayersSizeLevel) {
     player.SizeLevelUp();
     player.SizeLevelUp();
     Character& bot = *match.m_BotChacters.front().Get();
+    bot.m_Shield->SetActive(false); // a shield skill may have raised a longer one
     const std::string name = bot.m_FishName;
     player.OnKillEnemy(bot);
     EXPECT_EQ(match.GetIngameData(name)->m_Score, 0);

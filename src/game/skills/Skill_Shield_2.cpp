@@ -1,0 +1,16 @@
+#include "game/skills/Skill_Shield_2.h"
+
+#include "game/characters/Character.h"
+
+namespace game {
+
+void Skill_Shield_2::Init(Character& character, int level, const SkillConfigDatas* skillConfigData) {
+    OncePerMatchSkill::Init(character, level, skillConfigData);
+    m_ShieldTime = LevelValue();
+}
+
+void Skill_Shield_2::Active() {
+    if (Character* c = Owner()) c->ActiveShield(m_ShieldTime);
+}
+
+} // namespace game
