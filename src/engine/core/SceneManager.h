@@ -61,6 +61,15 @@ public:
                 if (auto* t = dynamic_cast<T*>(c)) return t;
         return nullptr;
     }
+    /// Every active object's component of type T, in creation order.
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> found;
+        for (Component* c : m_Components)
+            if (c && c->gameObject().activeInHierarchy())
+                if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+        return found;
+    }
     GameObject* FindWithTag(std::string_view tag) const;
 
     // The frame, in order (the Engine calls these): Update, routines, LateUpdate, end of frame, flush.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -13,9 +14,11 @@
 #include "engine/render/Sprites.h"
 #include "engine/ui/Text.h"
 #include "game/characters/Character.h"
+#include "game/characters/CharacterMovement.h"
 #include "game/match/CameraManager.h"
 #include "game/match/GameManager.h"
 #include "game/match/MatchData.h"
+#include "game/match/RandomCharacterInfor.h"
 #include "game/screens/UICIngame.h"
 #include "game/util/Singleton.h"
 #include "support/ArenaFixture.h"
@@ -219,6 +222,33 @@ TEST_F(MatchFlowTest, AbandoningKeepsPickedUpGold) {
     EXPECT_EQ(gm.m_GoldInGame, 7);
     EXPECT_TRUE(results.empty());
     EXPECT_FALSE(gm.m_IsStartPlay);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MatchFlowTest, ADashHeldWhenAMatchEndsDoesNotCarryIntoTheNext) {
+    Character& player = *arena.matchData().m_PlayerCharacter.Get();
+    player.Dash(true); // held down as the match ends; its release is never seen
+    gm.FinishGame(true);
+    arena.matchData().InitGame(50);
+    gm.StartGame();
+    ASSERT_EQ(arena.matchData().m_PlayerCharacter.Get(), &player); // the same object, back from the pool
+    EXPECT_FALSE(player.m_CharacterMovement->m_IsDashing);
+}
+
+TEST_F(MatchFlowTest, BossesNeverTakeTheNameOfARosterEntry) {
+    MatchData& match = arena.matchData();
+    const std::string living = match.m_BotChacters.front()->m_FishName;
+    // A table of three names, one of them taken: two bosses must get the other two.
+    game::Singleton<RandomCharacterInfor>::Instance().m_Datas = {{living, "None"}, {"Fresh1", "None"}, {"Fresh2", "None"}};
+    match.SpawnBoss();
+    match.SpawnBoss();
+    std::set<std::string> bosses;
+    for (auto& c : match.m_BotChacters)
+        if (c && c->m_CharacterType == CharacterType::BOSS) bosses.insert(c->m_FishName);
+    EXPECT_EQ(bosses, (std::set<std::string>{"Fresh1", "Fresh2"}));
 }
 
 } // namespace
