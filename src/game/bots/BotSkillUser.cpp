@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "game/characters/Character.h"
-#include "game/match/ArenaControls.h"
 #include "game/match/MatchData.h"
+#include "game/screens/UICIngame.h"
 #include "game/skills/ButtonSkill.h"
 #include "game/util/Singleton.h"
 #include "game/weapons/Weapon.h"
@@ -34,11 +34,10 @@ bool BotSkillUser::SkillCanReach(const Character& player) {
 
 void BotSkillUser::Update() {
     const Character* player = gameObject().GetComponent<Character>();
-    if (!m_Controls) m_Controls = ArenaControls::Find();
-    ArenaControls* controls = m_Controls.Get();
-    if (!player || !controls) return;
-    ButtonSkill& button = controls->buttonSkill();
-    if (button.isActiveAndEnabled() && button.IsInteractable() && SkillCanReach(*player)) button.OnClick();
+    const UICIngame* hud = UICIngame::Find();
+    ButtonSkill* button = hud ? hud->m_ButtonSkill : nullptr;
+    if (!player || !button) return;
+    if (button->isActiveAndEnabled() && button->IsInteractable() && SkillCanReach(*player)) button->OnClick();
 }
 
 } // namespace game

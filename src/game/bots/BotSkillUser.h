@@ -1,10 +1,8 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 
 namespace game {
 
-class ArenaControls;
 class Character;
 
 /// Autoplay's thumb on the skill button: presses it as soon as it is ready and the weapon skill can reach
@@ -17,9 +15,6 @@ public:
 
 protected:
     void Update() override;
-
-private:
-    engine::Ref<ArenaControls> m_Controls; // found once: a scene-wide search every frame costs too much
 };
 
 } // namespace game

@@ -406,6 +406,8 @@ void Character::Reborn(bool isSkill) {
     UpdateSize();
     if (isSkill) {
         if (Weapon* w = m_Weapon.Get()) w->ResetLevel();
+        // The skill's rebirth spends a life of its own: the hearts show it at once.
+        if (UICIngame* hud = UICIngame::Find(); hud && IsPlayerCharacter()) hud->UpdateHeart(m_RebornCount + 1);
     } else {
         ActiveShield(kShieldSeconds);
         Battlecry();

@@ -26,9 +26,11 @@
 #include "game/screens/UIRank.h"
 #include "game/screens/UI_Game.h"
 #include "game/screens/UiStyle.h"
+#include "game/skills/ButtonSkill.h"
 #include "game/util/EventBus.h"
 #include "game/util/SimplePool.h"
 #include "game/util/Singleton.h"
+#include "game/weapons/Weapon.h"
 
 namespace game {
 
@@ -53,7 +55,8 @@ const engine::SpriteName kComboSprites[] = {engine::SpriteName{"Combo_1"}, engin
                                             engine::SpriteName{"Combo_5"}};
 
 constexpr float kCoinFlySeconds = 1.0f;
-constexpr int kHeartIcons = 2;
+constexpr int kHeartIcons = 3; // the third only for a rebirth skill's extra life
+constexpr int kPlainHeartPlaces = 2;
 constexpr int kRankRows = MatchData::kTopCount;
 constexpr float kRowHeight = 54.0f;
 
@@ -104,9 +107,9 @@ void UICIngame::Build(engine::GameObject& root) {
     const float m = ui::kSafeMargin;
     RectTransform& pause = CreateNode(screen, "ButtonPause", {0, 0}, {m, 34}, {112, 112});
     hud.m_PauseButton = &ui::AddSpriteButton(pause, kPauseSprite);
-    RectTransform& hearts = CreateNode(screen, "Hearts", {0, 0}, {m + 136, 44}, {184, 84});
+    RectTransform& hearts = CreateNode(screen, "Hearts", {0, 0}, {m + 136, 44}, {204, 84});
     for (int i = 0; i < kHeartIcons; ++i) {
-        RectTransform& slot = CreateNode(hearts, fmt::format("Slot{}", i), {0, 0}, {i * 96.0f, 0}, {84, 84});
+        RectTransform& slot = CreateNode(hearts, fmt::format("Slot{}", i), {0, 0}, {i * 70.0f, 10}, {64, 64});
         AddIcon(slot, kHeartSprite).color = glm::vec4(0.1f, 0.15f, 0.3f, 0.55f); // a lost life leaves its place
         hud.m_Heart.push_back(&CreateStretched(slot, "Heart").gameObject());
         AddIcon(*hud.m_Heart.back()->GetComponent<RectTransform>(), kHeartSprite);
@@ -172,6 +175,21 @@ void UICIngame::Build(engine::GameObject& root) {
     RectTransform& dash = CreateNode(screen, "ButtonDash", {1, 1}, {-140, -120}, {220, 220});
     hud.m_DashButton = &ui::AddSpriteButton(dash, kDashSprite);
     hud.m_ButtonDash = &dash.gameObject().AddComponent<ButtonDash>();
+    // The skill button: dimmed under a dark fill that sweeps away as the cool-down runs out, with the
+    // seconds left on it; a glowing ring when it is ready.
+    RectTransform& skill = CreateNode(screen, "ButtonSkill", {1, 1}, {-400, -290}, {170, 170});
+    Image& ring = AddIcon(CreateStretched(skill, "Ready", {-34, -34, -34, -34}), "Skill_Ready_Ring");
+    hud.m_SkillButton = &ui::AddSpriteButton(skill, "Button_Skill");
+    Image& fill = AddIcon(CreateStretched(skill, "CoolDown", {6, 6, 6, 6}), "UI_Circle");
+    fill.color = glm::vec4(0.02f, 0.06f, 0.16f, 0.72f);
+    fill.fillMethod = Image::Fill::Radial;
+    engine::Text& seconds = ui::AddLabel(CreateStretched(skill, "Seconds"), "", 70);
+    auto& buttonSkill = skill.gameObject().AddComponent<ButtonSkill>();
+    buttonSkill.m_Button = hud.m_SkillButton;
+    buttonSkill.m_SliderTimer = &fill;
+    buttonSkill.m_TextCoolDown = &seconds;
+    buttonSkill.m_Ready = &ring.gameObject();
+    hud.m_ButtonSkill = &buttonSkill;
 
     hud.m_CoinTemplate = engine::Resources::Load(kCoinTemplate);
 }
@@ -203,6 +221,13 @@ void UICIngame::Open() {
         }
     }
     ActiveInPutMove(true);
+    // A weapon without a skill has nothing to fire.
+    const Character* player = m_Chateacter();
+    const Weapon* weapon = player ? player->m_Weapon.Get() : nullptr;
+    m_SkillButton->gameObject().SetActive(weapon && weapon->m_Skill);
+    m_ButtonSkill->m_DevMode = manager && manager->m_IsDeveloperMode;
+    m_ButtonSkill->OnStartGame();
+    m_HeartPlaces = 0;
     Singleton<MatchData>::Instance().m_OnUpdateRank =
         [hud = engine::Ref<UICIngame>(this)](int index, const std::string& name, int score) {
             if (UICIngame* h = hud.Get()) h->UpdateRank(index, name, score);
@@ -244,8 +269,12 @@ void UICIngame::UpdateRank(int index, const std::string& name, int score) {
 }
 
 void UICIngame::UpdateHeart(int heart) {
-    for (int i = 0; i < kHeartIcons && i < static_cast<int>(m_Heart.size()); ++i)
-        m_Heart[static_cast<std::size_t>(i)]->SetActive(i <= heart - 2);
+    m_HeartPlaces = std::max({m_HeartPlaces, kPlainHeartPlaces, heart - 1});
+    for (int i = 0; i < kHeartIcons && i < static_cast<int>(m_Heart.size()); ++i) {
+        engine::GameObject& icon = *m_Heart[static_cast<std::size_t>(i)];
+        icon.SetActive(i <= heart - 2);
+        icon.transform.parent()->gameObject().SetActive(i < m_HeartPlaces);
+    }
 }
 
 void UICIngame::UpdateKillNumberUI(int num) { m_KillNumberTxt->text = std::to_string(num); }

@@ -21,6 +21,7 @@ class Transform;
 namespace game {
 
 class ButtonDash;
+class ButtonSkill;
 class Character;
 class UIRank;
 
@@ -47,6 +48,8 @@ public:
     engine::Button* m_PauseButton = nullptr;
     engine::Button* m_DashButton = nullptr;
     ButtonDash* m_ButtonDash = nullptr;
+    engine::Button* m_SkillButton = nullptr;
+    ButtonSkill* m_ButtonSkill = nullptr;
     const engine::Template* m_CoinTemplate = nullptr;
     engine::RectTransform* m_TargetGold = nullptr;
     engine::Text* m_GoldText = nullptr;
@@ -73,7 +76,8 @@ public:
     static std::string TimeText(float seconds);
     void DisPlayTime(float timeToDisplay);
     void UpdateRank(int index, const std::string& name, int score);
-    /// Heart icon i shows exactly when i ≤ heart − 2: 3 shows two, 2 one, 1 none.
+    /// Heart icon i shows exactly when i ≤ heart − 2: 3 shows two, 2 one, 1 none. A match started with 4
+    /// (a rebirth skill's extra life) has a third place for a heart, the others two.
     void UpdateHeart(int heart);
     void UpdateKillNumberUI(int num);
     /// Which banner a combo of `comboKill` shows: 2 kills the first, beyond the last banner the last.
@@ -91,6 +95,9 @@ public:
 protected:
     void Init() override;
     void Update() override;
+
+private:
+    int m_HeartPlaces = 0; ///< the most hearts beyond the current life seen since the HUD opened
 };
 
 } // namespace game

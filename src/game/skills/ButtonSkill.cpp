@@ -1,9 +1,14 @@
 #include "game/skills/ButtonSkill.h"
 
+#include <cmath>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/characters/Character.h"
 #include "game/match/MatchData.h"
 #include "game/util/Singleton.h"
@@ -12,8 +17,9 @@ namespace game {
 
 void ButtonSkill::Awake() {
     if (!m_Button) m_Button = gameObject().GetComponent<engine::Button>();
+    // The button ignores presses while it is not interactable; the rule is kept here as well.
     if (m_Button)
-        m_Button->onPointerDown = [this] {
+        m_Button->onClick = [this] {
             if (m_Interactable) OnClick();
         };
 }
@@ -30,13 +36,13 @@ void ButtonSkill::Update() {
 void ButtonSkill::OnClick() {
     if (Character* player = Singleton<MatchData>::Instance().m_PlayerCharacter.Get()) player->UseSkill();
     m_CoolDown = COOLDOWNTIME;
-    m_Interactable = false;
+    SetInteractable(false);
     StartCoolDown();
 }
 
 void ButtonSkill::OnStartGame() {
     m_CoolDown = COOLDOWNTIME;
-    m_Interactable = false;
+    SetInteractable(false);
     StartCoolDown();
 }
 
@@ -45,16 +51,32 @@ void ButtonSkill::StartCoolDown() {
     m_CoCoolDown = StartRoutine(CountDown());
 }
 
+float ButtonSkill::FillAmount() const { return m_SliderTimer ? m_SliderTimer->fillAmount : 0.0f; }
+
+bool ButtonSkill::IsFillShown() const { return m_SliderTimer && m_SliderTimer->gameObject().activeSelf(); }
+
+void ButtonSkill::SetInteractable(bool interactable) {
+    m_Interactable = interactable;
+    if (m_Button) m_Button->interactable = interactable;
+    if (m_Ready) m_Ready->SetActive(interactable);
+}
+
+void ButtonSkill::ShowCoolDown() {
+    const float left = m_CoolDown > 0 ? m_CoolDown : 0.0f;
+    if (m_SliderTimer) m_SliderTimer->fillAmount = left / COOLDOWNTIME;
+    if (m_TextCoolDown) m_TextCoolDown->text = left > 0 ? std::to_string(static_cast<int>(std::ceil(left))) : "";
+}
+
 engine::Routine ButtonSkill::CountDown() {
-    m_SliderShown = true;
-    m_SliderTimer = m_CoolDown / COOLDOWNTIME;
+    if (m_SliderTimer) m_SliderTimer->gameObject().SetActive(true);
+    ShowCoolDown();
     while (m_CoolDown > 0) {
         co_await engine::EndOfFrame{};
-        m_CoolDown -= engine::Time::deltaTime;
-        m_SliderTimer = m_CoolDown > 0 ? m_CoolDown / COOLDOWNTIME : 0.0f;
+        m_CoolDown -= static_cast<float>(engine::Time::deltaTime);
+        ShowCoolDown();
     }
-    m_Interactable = true;
-    m_SliderShown = false;
+    SetInteractable(true);
+    if (m_SliderTimer) m_SliderTimer->gameObject().SetActive(false);
 }
 
 } // namespace game

@@ -45,12 +45,26 @@ protected:
 
 TEST_F(UICIngameTest, HeartsShowTheLivesLeftBeyondTheCurrentOne) {
     const std::pair<int, std::vector<bool>> cases[] = {
-        {3, {true, true}}, {2, {true, false}}, {1, {false, false}}, {0, {false, false}}};
+        {3, {true, true, false}}, {2, {true, false, false}}, {1, {false, false, false}}, {0, {false, false, false}}};
     for (const auto& [hearts, shown] : cases) {
         hud.UpdateHeart(hearts);
         for (std::size_t i = 0; i < shown.size(); ++i)
             EXPECT_EQ(hud.m_Heart[i]->activeSelf(), shown[i]) << hearts << " hearts, icon " << i;
+        EXPECT_FALSE(hud.m_Heart[2]->transform.parent()->gameObject().activeSelf()) << "no third place";
     }
+}
+
+TEST_F(UICIngameTest, ARebirthSkillsExtraLifeShowsAsAFourthHeart) {
+    arena.gameManager().FinishGame(true);
+    arena.matchData().m_PlayerLoadout.fishID = 2; // Second Life: the rebirth skill
+    UICIngame& next = StartMatch();
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(next.m_Heart[i]->activeSelf()) << i;
+        EXPECT_TRUE(next.m_Heart[i]->transform.parent()->gameObject().activeSelf()) << i;
+    }
+    next.UpdateHeart(2); // after the first death and the skill's rebirth the third place stays, empty
+    EXPECT_FALSE(next.m_Heart[2]->activeSelf());
+    EXPECT_TRUE(next.m_Heart[2]->transform.parent()->gameObject().activeSelf());
 }
 
 TEST_F(UICIngameTest, ComboBannerPopsForTwoKillsOrMoreAndAFirstKillOnlyStopsIt) {

@@ -7,9 +7,12 @@
 #include "engine/ui/Button.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterMovement.h"
-#include "game/match/ArenaControls.h"
+#include "game/match/GameManager.h"
 #include "game/match/MatchData.h"
+#include "game/screens/UICIngame.h"
+#include "game/screens/UI_Game.h"
 #include "game/skills/ButtonSkill.h"
+#include "game/util/Singleton.h"
 #include "game/weapons/ElectricBullet.h"
 #include "support/ArenaFixture.h"
 
@@ -18,10 +21,15 @@ namespace {
 
 class ButtonSkillTest : public ::testing::Test {
 protected:
-    ButtonSkillTest() {
+    // A match whose player carries weapon `weaponID` (weapon 2 shoots electric bolts, 12 has no skill).
+    UICIngame& StartMatch(int weaponID) {
+        if (arena.gameManager().m_IsStartPlay) arena.gameManager().FinishGame(true);
+        arena.matchData().m_PlayerLoadout.weaponID = weaponID;
+        arena.matchData().InitGame(50);
+        arena.gameManager().StartGame();
+        Character& player = *arena.matchData().m_PlayerCharacter.Get();
         player.m_CharacterMovement->m_NomalSpeed = 0;
-        arena.matchData().m_PlayerCharacter = &player;
-        controls.OnStartGame(player);
+        return *UICIngame::Find();
     }
     std::size_t Bolts() const { return engine::SceneManager::Current().FindObjectsOfType<ElectricBullet>().size(); }
     void PressA() {
@@ -32,10 +40,8 @@ protected:
     }
 
     ArenaFixture arena;
-    ArenaControls& controls =
-        engine::SceneManager::Current().CreateGameObject("Controls").AddComponent<ArenaControls>();
-    Character& player = arena.Spawn(CharacterType::PLAYERCHARACTER, {0, 0, 0}, {.weaponID = 2});
-    ButtonSkill& button = controls.buttonSkill();
+    UICIngame& hud = StartMatch(2);
+    ButtonSkill& button = *hud.m_ButtonSkill;
 };
 
 TEST_F(ButtonSkillTest, TheCoolDownRunsTenSecondsFromTheStartAndFromEachUse) {
@@ -58,10 +64,10 @@ TEST_F(ButtonSkillTest, TheCoolDownRunsTenSecondsFromTheStartAndFromEachUse) {
             }
         }
         const std::size_t before = Bolts();
-        controls.skillButton().onPointerDown();
+        hud.m_SkillButton->onClick();
         EXPECT_EQ(Bolts(), before + 1);
         EXPECT_FALSE(button.IsInteractable());
-        controls.skillButton().onPointerDown(); // not ready: nothing
+        hud.m_SkillButton->onClick(); // not ready: nothing
         EXPECT_EQ(Bolts(), before + 1);
     }
 }
@@ -73,8 +79,8 @@ TEST_F(ButtonSkillTest, KeyAFiresOnlyAReadySkillOutsideDeveloperMode) {
         bool fires;
     };
     for (const Case& c : {Case{false, 3, false}, Case{false, 10.1f, true}, Case{true, 3, true}, Case{true, 10.1f, true}}) {
-        button.m_DevMode = c.dev;
-        controls.OnStartGame(player);
+        Singleton<UI_Game>::Instance().m_IsDeveloperMode = c.dev;
+        StartMatch(2);
         arena.StepSeconds(c.wait);
         const std::size_t before = Bolts();
         PressA();
@@ -83,11 +89,10 @@ TEST_F(ButtonSkillTest, KeyAFiresOnlyAReadySkillOutsideDeveloperMode) {
 }
 
 TEST_F(ButtonSkillTest, AWeaponWithoutASkillShowsNoButton) {
-    Character& other = arena.Spawn(CharacterType::PLAYERCHARACTER, {20, 0, 0}, {.weaponID = 12});
-    controls.OnStartGame(other);
-    EXPECT_FALSE(controls.skillButton().gameObject().activeSelf());
-    controls.OnStartGame(player);
-    EXPECT_TRUE(controls.skillButton().gameObject().activeSelf());
+    StartMatch(12);
+    EXPECT_FALSE(hud.m_SkillButton->gameObject().activeSelf());
+    StartMatch(2);
+    EXPECT_TRUE(hud.m_SkillButton->gameObject().activeSelf());
 }
 
 } // namespace
