@@ -1,5 +1,5 @@
 """Skill projectiles and effects: the fish skills' bullet and flashes, the weapon skills' bolts, beam,
-saw, cuts, glows and blade bodies, and the skill button's fill and ready ring.
+saw, cuts, glows and blade bodies, and the skill button's ready ring.
 
 Same look as the rest: flat shapes with soft gradients, one dark outline on solid objects, glows and
 light effects without outline, bright colours against the water.
@@ -213,16 +213,6 @@ def skill_reborn(out):
     return save(d, out, 'Fx_Skill_Reborn', box=False)
 
 
-def fill_wedge(out):
-    """One sixtieth of the button's disc (a little more, so neighbours overlap), from the centre up."""
-    d = Doc(128, 128)
-    a = math.radians(6.5)
-    r = 62
-    pts = [(64, 64), (64, 64 - r)] + [(64 - r * math.sin(a * t / 4), 64 - r * math.cos(a * t / 4)) for t in range(1, 5)]
-    d.path(Path().poly(pts), fit=False, fill='#FFFFFF')
-    return save(d, out, 'Skill_Fill_Wedge', box=False)
-
-
 def ready_ring(out):
     d = Doc(128, 128)
     ring(d, (64, 64), 52, 11, '#FFF6B0', 0.95)
@@ -234,5 +224,5 @@ def build_all(out):
     names = [fish_bullet(out), electric_bullet(out), laser(out), saw(out), magnet(out), cut(out),
              soft(out, 'Fx_Spike_Glow', 128, 64, '#FFB100'), whirl(out), fan_trail(out)]
     names += [blade_form(s, out) for s in (1, 2, 3)]
-    names += [skill_speed(out), skill_grow(out), skill_mana(out), skill_reborn(out), fill_wedge(out), ready_ring(out)]
+    names += [skill_speed(out), skill_grow(out), skill_mana(out), skill_reborn(out), ready_ring(out)]
     return names

@@ -55,6 +55,7 @@ const engine::SpriteName kComboSprites[] = {engine::SpriteName{"Combo_1"}, engin
                                             engine::SpriteName{"Combo_5"}};
 
 constexpr float kCoinFlySeconds = 1.0f;
+const engine::SpriteName kSkillButton{"Button_Skill"}, kSkillReady{"Skill_Ready_Ring"}, kSkillFill{"UI_Circle"};
 constexpr int kHeartIcons = 3; // the third only for a rebirth skill's extra life
 constexpr int kPlainHeartPlaces = 2;
 constexpr int kRankRows = MatchData::kTopCount;
@@ -178,9 +179,9 @@ void UICIngame::Build(engine::GameObject& root) {
     // The skill button: dimmed under a dark fill that sweeps away as the cool-down runs out, with the
     // seconds left on it; a glowing ring when it is ready.
     RectTransform& skill = CreateNode(screen, "ButtonSkill", {1, 1}, {-400, -290}, {170, 170});
-    Image& ring = AddIcon(CreateStretched(skill, "Ready", {-34, -34, -34, -34}), "Skill_Ready_Ring");
-    hud.m_SkillButton = &ui::AddSpriteButton(skill, "Button_Skill");
-    Image& fill = AddIcon(CreateStretched(skill, "CoolDown", {6, 6, 6, 6}), "UI_Circle");
+    Image& ring = AddIcon(CreateStretched(skill, "Ready", {-34, -34, -34, -34}), kSkillReady);
+    hud.m_SkillButton = &ui::AddSpriteButton(skill, kSkillButton);
+    Image& fill = AddIcon(CreateStretched(skill, "CoolDown", {6, 6, 6, 6}), kSkillFill);
     fill.color = glm::vec4(0.02f, 0.06f, 0.16f, 0.72f);
     fill.fillMethod = Image::Fill::Radial;
     engine::Text& seconds = ui::AddLabel(CreateStretched(skill, "Seconds"), "", 70);

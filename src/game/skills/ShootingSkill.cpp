@@ -3,12 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "game/characters/Character.h"
 #include "game/skills/Fish_Bullet.h"
+#include "game/skills/SkillTemplates.h"
 #include "game/util/SimplePool.h"
 
 namespace game {
 
 void ShootingSkill::Awake() {
-    if (!m_Bullet) m_Bullet = engine::Resources::Load(kBulletTemplate);
+    if (!m_Bullet) m_Bullet = engine::Resources::Load(kFishBulletTemplate);
 }
 
 void ShootingSkill::Shoot(float angle, float scale) const {

@@ -7,8 +7,6 @@ namespace game {
 /// Base of the three skills that shoot Fish_Bullet projectiles from the fish, along its heading.
 class ShootingSkill : public BaseSkill {
 public:
-    static constexpr const char* kBulletTemplate = "Skill/Fish_Bullet";
-
     const engine::Template* m_Bullet = nullptr; ///< the projectile template
 
 protected:

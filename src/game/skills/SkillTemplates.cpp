@@ -6,7 +6,6 @@
 #include "game/characters/Effect.h"
 #include "game/util/Layers.h"
 #include "game/skills/Fish_Bullet.h"
-#include "game/skills/ShootingSkill.h"
 #include "game/skills/Skill_Giant_1.h"
 #include "game/skills/Skill_Giant_2.h"
 #include "game/skills/Skill_Giant_3.h"
@@ -30,13 +29,16 @@
 
 namespace game {
 
+const engine::TemplateName kSpeedFx{"Fx/SkillSpeed"}, kGrowFx{"Fx/SkillGrow"}, kManaFx{"Fx/SkillMana"},
+    kRebornFx{"Fx/SkillReborn"}, kFishBulletTemplate{"Skill/Fish_Bullet"};
+
 namespace {
 constexpr float kBulletSize = 1.1f, kBulletRadius = 0.5f;
 constexpr int kBulletOrder = 25;
 constexpr float kFlashSize = 4.0f, kFlashSeconds = 0.8f;
 constexpr int kFlashOrder = 19; // under the shield, over the fish
 
-void RegisterFlash(const char* name, const char* sprite) {
+void RegisterFlash(const std::string& name, const char* sprite) {
     engine::Resources::Register(name, [sprite](engine::GameObject& root) {
         root.AddComponent<engine::SpriteRenderer>(sprite, kFlashSize).sortingOrder = kFlashOrder;
         root.AddComponent<Effect>().m_Duration = kFlashSeconds;
@@ -71,7 +73,7 @@ BaseSkill& AddFishSkill(engine::GameObject& model, SkillType type) {
 }
 
 void RegisterSkillTemplates() {
-    engine::Resources::Register(ShootingSkill::kBulletTemplate, [](engine::GameObject& root) {
+    engine::Resources::Register(kFishBulletTemplate, [](engine::GameObject& root) {
         root.layer = Layers::Weapon; // meets the fish hit boxes, as weapons do
         root.AddComponent<engine::CircleCollider2D>().radius = kBulletRadius;
         root.AddComponent<engine::SpriteRenderer>("Fish_Bullet", kBulletSize).sortingOrder = kBulletOrder;

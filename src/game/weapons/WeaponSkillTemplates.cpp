@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RequiredNames.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -31,15 +32,14 @@
 namespace game {
 
 namespace {
-constexpr const char* kElectricBullet = "Weapon/ElectricBullet";
-constexpr const char* kLaserFx = "Fx/Laser";
-constexpr const char* kMagnetBlade = "Weapon/MagnetBlade";
-constexpr const char* kCut = "Weapon/Cut";
-constexpr const char* kSpike = "Weapon/Spike";
-constexpr const char* kBoomerang = "Weapon/Boomerang";
-constexpr const char* kFanBlade = "Weapon/FanBlade";
+const engine::TemplateName kElectricBullet{"Weapon/ElectricBullet"}, kLaserFx{"Fx/Laser"},
+    kMagnetBlade{"Weapon/MagnetBlade"}, kCut{"Weapon/Cut"}, kSpike{"Weapon/Spike"}, kBoomerang{"Weapon/Boomerang"},
+    kFanBlade{"Weapon/FanBlade"};
 constexpr int kBladeForms = 3;
-std::string BladeForm(int star) { return "Weapon/BladeForm_" + std::to_string(star); }
+const engine::TemplateName kBladeFormTemplates[kBladeForms] = {engine::TemplateName{"Weapon/BladeForm_1"},
+                                                        engine::TemplateName{"Weapon/BladeForm_2"},
+                                                        engine::TemplateName{"Weapon/BladeForm_3"}};
+const std::string& BladeForm(int star) { return kBladeFormTemplates[star - 1]; }
 
 constexpr float kBladeLength = 3.2f;                // a weapon picture's length at scale 1 (4:1)
 constexpr float kBladeHeight = kBladeLength / 4.0f; // and its height
