@@ -15,6 +15,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/TempDir.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/FirebaseManager.h"
 #include "game/ads/demo/DemoAdService.h"
 #include "game/gamedata/GameData.h"
 #include "game/match/MatchData.h"
@@ -80,6 +81,8 @@ TEST_F(AdScreensTest, ReviveWatchesAdsReviveAndRevivesOnlyAfterTheVideo) {
     arena.Step(30);
     EXPECT_EQ(revived, 0);
     EXPECT_TRUE(ui().IsOpenedUI(UIID::UICRevive));
+    // Analytics drop what comes before readiness, which arrives from another thread.
+    ASSERT_TRUE(StepUntil([] { return SDK::FirebaseManager::Instance()->IsFirebaseReady(); }));
 
     revive = ui().OpenUI<UICRevive>(UIID::UICRevive);
     revive->Setup([&](bool) { ++revived; }, [&](bool) { ++lost; });
@@ -96,6 +99,7 @@ TEST_F(AdScreensTest, ReviveWatchesAdsReviveAndRevivesOnlyAfterTheVideo) {
 
 TEST_F(AdScreensTest, EndScreenAdClaimPaysTheMultiplierTimesTheTotal) {
     arena.matchData().InitGame(50);
+    ASSERT_TRUE(StepUntil([] { return SDK::FirebaseManager::Instance()->IsFirebaseReady(); }));
     for (const bool win : {true, false}) {
         auto* end = ui().OpenUI<UICEndGame>(UIID::UICEndGame);
         end->Setup(win, 1, 0, 0, 100);
