@@ -7,7 +7,9 @@
 #include "engine/platform/DataFile.h"
 #include "engine/platform/JsonDocument.h"
 #include "game/gamedata/EnumValue.h"
+#include "game/gamedata/ItemPackageNode.h"
 #include "game/gamedata/PlayableRange.h"
+#include "game/profile/PlayerData.h"
 
 namespace game {
 
@@ -56,22 +58,6 @@ void LoadStatTable(UpgradeStatConfig& config, const std::filesystem::path& file)
                                         std::to_string(GameDataTables::kLastFishLevel) + " need one)");
         }
     }
-}
-
-// The kinds the profile keeps a counter of, so that a grant of them is never lost.
-bool IsCountedKind(ItemType type) {
-    return type == ItemType::GOLD || type == ItemType::GEM || type == ItemType::CARD_FISH ||
-           type == ItemType::CARD_WEAPON || type == ItemType::BOX_RARE || type == ItemType::BOX_EPIC;
-}
-
-ItemPackage ReadCountedPackage(const engine::JsonNode& node) {
-    node.CheckKeys({"id", "it", "ra", "am"});
-    ItemPackage package{node.Get("id").AsInt(0, playable::kMaxId), EnumValue<ItemType>(node.Get("it")),
-                        EnumValue<Rarity>(node.Get("ra")), node.Get("am").AsInt(0, playable::kMaxCost)};
-    if (!IsCountedKind(package.it))
-        node.Get("it").Fail("only GOLD, GEM, CARD_FISH, CARD_WEAPON, BOX_RARE and BOX_EPIC can be granted here");
-    if (package.am <= 0) node.Get("am").Fail("an amount must be positive");
-    return package;
 }
 
 std::vector<LanguageConfig> LoadLanguages(const std::filesystem::path& file) {
@@ -256,12 +242,18 @@ void GameDataTables::Load(const std::filesystem::path& dataDir) {
     m_ShopPackageConfigs_Gold = LoadShop(dataDir / "shop_gold.json");
     m_QuestConfigs = LoadQuests(dataDir / "daily_quests.json");
     m_CountryFlagConfig = LoadFlags(dataDir / "country_flags.json");
+    m_BoxConfigs = LootBoxConfigs::Load(dataDir / "loot_boxes.json");
+    m_BountyQuestConfig = BountyQuestConfig::Load(dataDir / "bounty_quest.json");
 }
 
 const MapConfig& GameDataTables::GetCurrentMapConfig() const {
+    const PlayerData* profile = PlayerData::Instance();
+    return GetMapConfigBySkullCount(profile ? profile->m_SkullCount : 0);
+}
+
+const MapConfig& GameDataTables::GetMapConfigBySkullCount(int skulls) const {
     static const MapConfig none;
     if (m_MapConfigs.empty()) return none;
-    const int skulls = m_GetSkullCount ? m_GetSkullCount() : 0;
     for (const MapConfig& map : m_MapConfigs) {
         if (map.m_SkullToPass > skulls) return map;
     }
@@ -279,6 +271,18 @@ float GameDataTables::GetSushiSizeByLevel(int level) const {
         size += m_SushiRequireLevels[i].size;
     }
     return size;
+}
+
+std::vector<ItemPackage> GameDataTables::GetBoxRewards(BoxType type) const {
+    switch (type) {
+    case BoxType::BOUNTY:
+        return m_BoxConfigs.m_BountyBoxConfig.GetRandomRewards();
+    case BoxType::RARE:
+        return m_BoxConfigs.m_RareBoxConfig.GetRandomRewards();
+    case BoxType::EPIC:
+        return m_BoxConfigs.m_EpicBoxConfig.GetRandomRewards();
+    }
+    return {};
 }
 
 std::optional<std::string> GameDataTables::GetItemSprite(ItemType type) const {

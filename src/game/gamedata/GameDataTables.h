@@ -3,14 +3,15 @@
 // folder. Plain, so that it can be used without a scene; the GameData service carries it for the game.
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "game/gamedata/BountyQuestConfig.h"
 #include "game/gamedata/CountryFlagConfig.h"
 #include "game/gamedata/GameTypes.h"
 #include "game/gamedata/LanguageConfig.h"
+#include "game/gamedata/LootBoxConfig.h"
 #include "game/gamedata/MapConfig.h"
 #include "game/gamedata/SkillConfigList.h"
 #include "game/gamedata/UpgradeCostConfig.h"
@@ -74,12 +75,11 @@ public:
     // The first fault throws a engine::DataError naming the file, line and column.
     void Load(const std::filesystem::path& dataDir);
 
-    // Skulls the player owns; read by the map choice. Until the profile exists, the owner sets it.
-    std::function<int()> m_GetSkullCount;
-
     // --- Maps and growth ---
-    // The first map whose m_SkullToPass is above the player's skull count; the last when all are reached.
+    // The map of the profile's skull count (none yet counts as 0 skulls).
     const MapConfig& GetCurrentMapConfig() const;
+    // The first map whose m_SkullToPass is above `skulls`; the last when all are reached.
+    const MapConfig& GetMapConfigBySkullCount(int skulls) const;
     int GetSushiRequireByLevel(int level) const; // require of row level − 1; 0 outside the table
     float GetSushiSizeByLevel(int level) const;  // sum of size over rows 0 .. level − 1
 
@@ -94,6 +94,10 @@ public:
     std::optional<std::string> GetSkillWeaponSprite(const std::string& name) const {
         return m_SkillWeaponConfigList.GetSkillSprite(name);
     }
+
+    // --- Boxes and the bounty quest ---
+    // The rewards of one box of that type, already credited to the profile; none for another value.
+    std::vector<ItemPackage> GetBoxRewards(BoxType type) const;
 
     // --- Icons, shop, quests ---
     std::optional<std::string> GetItemSprite(ItemType type) const;
@@ -142,6 +146,8 @@ public:
     const LanguageConfig* m_CurrentLanguage = nullptr;
     std::vector<MapConfig> m_MapConfigs;
     CountryFlagConfig m_CountryFlagConfig;
+    LootBoxConfigs m_BoxConfigs;
+    BountyQuestConfig m_BountyQuestConfig;
 
 private:
     // Position of the first configuration with that code, or 0.

@@ -83,6 +83,8 @@ enum class MissionTargetID {
 
 enum class CurrencyType { GOLD = 0, GEM = 1 };
 
+enum class BoxType { BOUNTY = 0, RARE = 1, EPIC = 2 };
+
 // One grant of items: `id` is the fish or weapon id for FISH and WEAPON, otherwise 0.
 struct ItemPackage {
     int id = 0;
@@ -130,6 +132,10 @@ struct EnumNames<MissionTargetID> {
 template <>
 struct EnumNames<CurrencyType> {
     static constexpr std::array<std::string_view, 2> names{"GOLD", "GEM"};
+};
+template <>
+struct EnumNames<BoxType> {
+    static constexpr std::array<std::string_view, 3> names{"BOUNTY", "RARE", "EPIC"};
 };
 
 // The value's name, or "" for a value outside the enumeration.

@@ -15,6 +15,7 @@
 #include "game/gamedata/GameData.h"
 #include "game/match/CameraManager.h"
 #include "game/match/GameManager.h"
+#include "game/profile/PlayerData.h"
 #include "game/util/Layers.h"
 #include "game/match/RandomCharacterInfor.h"
 #include "game/util/SimplePool.h"
@@ -239,6 +240,11 @@ CharacterIngameData* MatchData::GetPlayerInGameData() {
     return nullptr;
 }
 
+int MatchData::SkullCount() {
+    const PlayerData* profile = PlayerData::Instance();
+    return profile ? profile->m_SkullCount : 0;
+}
+
 int MatchData::GetCurrentMapID() const {
     const GameData* data = GameData::Instance();
     return data && !data->m_MapConfigs.empty() ? data->GetCurrentMapConfig().m_ID : 1;
@@ -248,14 +254,14 @@ float MatchData::GetMapSkullProgress() const {
     const GameData* data = GameData::Instance();
     if (!data || data->m_MapConfigs.empty()) return 0.0f;
     const int need = data->GetCurrentMapConfig().m_SkullToPass;
-    const int have = data->m_GetSkullCount ? data->m_GetSkullCount() : 0;
+    const int have = SkullCount();
     return need > 0 ? static_cast<float>(have) / static_cast<float>(need) : 1.0f;
 }
 
 std::string MatchData::GetMapSkullProgressString() const {
     const GameData* data = GameData::Instance();
     const int need = data && !data->m_MapConfigs.empty() ? data->GetCurrentMapConfig().m_SkullToPass : 0;
-    const int have = data && data->m_GetSkullCount ? data->m_GetSkullCount() : 0;
+    const int have = SkullCount();
     return std::to_string(have) + "/" + std::to_string(need);
 }
 

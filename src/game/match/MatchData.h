@@ -75,6 +75,7 @@ protected:
 
 private:
     glm::vec3 FindFreePlace(bool outOfView, float bodyRadius) const;
+    static int SkullCount();
     void SetHighestPlayerRank();
 };
 

@@ -12,6 +12,8 @@ namespace game {
 
 namespace {
 
+constexpr int kBountyBoxTarget = 10;
+
 std::string AdsWatchKey(std::string_view kind, int id) {
     return std::string(Keys::key_ads_watch_count_) + std::string(kind) + std::to_string(id);
 }
@@ -52,11 +54,11 @@ void PlayerData::Load() {
     m_IsSoundOn = LoadSetting(Keys::key_is_sound_on, true);
     m_IsHapticOn = LoadSetting(Keys::key_is_haptic_on, true);
     m_IsFirstTimeOpen = LoadSetting(Keys::key_is_first_time_open, false);
-    // The bounty quest loads here.
+    LoadBountyQuest();
     for (ResourceData* counter : {&m_Gold, &m_Gem, &m_CardFish, &m_CardWeapon, &m_BoxRare, &m_BoxEpic}) counter->Load();
     m_FishCollector.Load(m_Store);
     m_WeaponCollector.Load(m_Store);
-    // Then the bounty box counter, and last the refill records and the free ad-box timer.
+    m_BountyBox.Load(m_Store, std::string(Keys::key_bounty_box), kBountyBoxTarget);
     m_PreAds->LoadPreAds();
 }
 
@@ -212,7 +214,39 @@ void PlayerData::AfterResourceChange() { EventManager::TriggerEvent("UpdateResou
 
 void PlayerData::CollectSkull() {
     ++m_SkullCount;
+    CollectBountyQuest(ItemType::SKRULL, 1);
     m_Store.WriteInt(Keys::key_skull_count, m_SkullCount);
+}
+
+void PlayerData::AddGold(int amount) {
+    AddResource(amount, ItemType::GOLD);
+    CollectBountyQuest(ItemType::GOLD, amount);
+}
+
+// --- Bounty ---
+
+void PlayerData::LoadBountyQuest() {
+    if (auto stored = BountyQuest::Load(m_Store, Keys::key_bounty_quest)) {
+        m_BountyQuest = std::move(*stored);
+        return;
+    }
+    m_BountyQuest = BountyQuest{};
+    if (const GameData* data = GameData::Instance())
+        m_BountyQuest.CreateNew(*data, std::string(Keys::key_bounty_quest));
+    m_BountyQuest.Save(m_Store);
+}
+
+void PlayerData::CollectBountyQuest(ItemType itemType, int amount) {
+    m_BountyQuest.CollectItem(itemType, amount);
+    m_BountyQuest.Save(m_Store);
+    EventManager::TriggerEvent("UpdateBountyQuest");
+}
+
+void PlayerData::ClaimBountyQuest() {
+    AddResource(m_BountyQuest.reward);
+    if (const GameData* data = GameData::Instance()) m_BountyQuest.CreateNew(*data);
+    m_BountyQuest.Save(m_Store);
+    EventManager::TriggerEvent("UpdateBountyQuest");
 }
 
 void PlayerData::SetIsMusicOn(bool on) {
@@ -250,7 +284,7 @@ void PlayerData::SaveDataToLocal() {
     for (ResourceData* counter : {&m_Gold, &m_Gem, &m_CardFish, &m_CardWeapon, &m_BoxRare, &m_BoxEpic}) counter->Save();
     m_FishCollector.Save();
     m_WeaponCollector.Save();
-    // Then the bounty quest and the four refill records.
+    m_BountyQuest.Save(m_Store);
     m_PreAds->SavePreAds();
 }
 

@@ -13,6 +13,8 @@
 #include "game/profile/ProfileStore.h"
 #include "game/profile/ResourceData.h"
 #include "game/profile/WeaponCollector.h"
+#include "game/quests/BountyCollector.h"
+#include "game/quests/BountyQuest.h"
 #include "game/quests/DailyQuestManager.h"
 #include "game/util/ServiceSingleton.h"
 
@@ -51,6 +53,9 @@ public:
     const ResourceData* GetResourceData(ItemType itemType) const;
     int GetGold() const { return m_Gold.GetAmount(); }
     int GetGem() const { return m_Gem.GetAmount(); }
+    /// Gold won outside a pickup (the end-of-match claim): the counter, then the bounty quest.
+    void AddGold(int amount);
+    /// Gems never count toward the bounty quest.
     void AddGem(int amount) { AddResource(amount, ItemType::GEM); }
     void ConsumeGem(int amount) { ConsumeResource(amount, ItemType::GEM); }
     void ConsumeGold(int amount) { ConsumeResource(amount, ItemType::GOLD); }
@@ -59,7 +64,18 @@ public:
     void AddItem(const ItemPackage& ip);
 
     // --- Skulls (one per enemy the player's fish kills; they choose the map) ---
+    /// One more skull, counted toward the bounty quest, then stored.
     void CollectSkull();
+
+    // --- Bounty quest and bounty box ---
+    /// Loads the stored quest, or makes a new one and stores it.
+    void LoadBountyQuest();
+    BountyQuest& GetBountyQuest() { return m_BountyQuest; }
+    /// Counts toward the quest, stores it and raises "UpdateBountyQuest" (also when the kind differs).
+    void CollectBountyQuest(ItemType itemType, int amount);
+    /// Pays the reward and stores a new quest. Completion is the caller's check.
+    void ClaimBountyQuest();
+    BountyCollector& BountyBox() { return m_BountyBox; }
 
     // --- Settings ---
     void SetIsMusicOn(bool on);
@@ -77,8 +93,8 @@ public:
     void IncreasePlayedGame();
     int GetTotalPlayedGame() const;
 
-    /// Rewrites, in this order, the six counters, the fish and weapon collections and the parts that
-    /// follow them in the stored form (bounty quest, refill records).
+    /// Rewrites, in this order, the six counters, the fish and weapon collections, the bounty quest and
+    /// the refill records.
     void SaveDataToLocal();
 
     // --- Fish and weapons ---
@@ -144,6 +160,7 @@ public:
     bool m_IsSoundOn = true;
     bool m_IsHapticOn = true;
     bool m_IsFirstTimeOpen = false;
+    BountyQuest m_BountyQuest;
     ResourceData m_Gold{ItemType::GOLD, "r_gld", 0};
     ResourceData m_Gem{ItemType::GEM, "r_gm", 0};
     ResourceData m_CardFish{ItemType::CARD_FISH, "r_cf", 0};
@@ -153,6 +170,7 @@ public:
     FishCollector m_FishCollector;
     WeaponCollector m_WeaponCollector;
     std::map<int, int> m_FishAdsWatchCount;
+    BountyCollector m_BountyBox;
     std::map<int, int> m_WeaponAdsWatchCount;
 
 protected:

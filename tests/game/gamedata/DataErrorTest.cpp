@@ -113,6 +113,17 @@ TEST_F(DataCopyTest, MalformedFilesAreReportedWhereTheFaultIs) {
         {"quest reward no claim can pay", "daily_quests.json", "\"it\": \"GEM\", \"ra\": \"COMMON\", \"am\": 20",
          "\"it\": \"BOX_RARE\", \"ra\": \"COMMON\", \"am\": 20", "\"BOX_RARE\", \"ra\": \"COMMON\", \"am\": 20",
          "a quest pays GOLD"},
+        {"box row of a kind with no counter", "loot_boxes.json",
+         "\"it\": \"GEM\", \"ra\": \"COMMON\", \"am\": 1}, \"minValue\": 2",
+         "\"it\": \"BOX_BOUNTY\", \"ra\": \"COMMON\", \"am\": 1}, \"minValue\": 2", "\"BOX_BOUNTY\"", "only GOLD, GEM"},
+        {"empty amount range", "loot_boxes.json", "\"minValue\": 1, \"maxValue\": 4, \"chance\": 25",
+         "\"minValue\": 4, \"maxValue\": 4, \"chance\": 25", "4, \"chance\": 25", "must be above minValue"},
+        {"box without rewards", "loot_boxes.json", "\"totalReward\": 3", "\"totalReward\": 0", "0,",
+         "a box gives 1 to"},
+        {"bounty of a kind the match does not report", "bounty_quest.json", "\"requireItem\": \"SUSHI\"",
+         "\"requireItem\": \"GEM\"", "\"GEM\"", "a bounty asks for"},
+        {"bounty size that pays nothing", "bounty_quest.json", "\"rewardScale\": 1.25", "\"rewardScale\": -1.25",
+         "-1.25", "must be above 0"},
     };
     for (const Case& c : cases) {
         SetUp();

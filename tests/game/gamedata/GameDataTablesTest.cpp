@@ -9,16 +9,13 @@ TEST(GameDataTablesTest, CurrentMapFollowsTheSkullCount) {
     GameDataTables tables;
     tables.m_MapConfigs = {{1, 10, 8, 2, "Map_1"}, {2, 30, 10, 3, "Map_2"}, {3, 60, 12, 5, "Map_3"}};
     EXPECT_EQ(tables.GetCurrentMapConfig().m_ID, 1) << "no profile yet counts as no skulls";
-    int skulls = 0;
-    tables.m_GetSkullCount = [&] { return skulls; };
     struct Case {
         int skulls;
         int map;
     };
     for (const Case c :
          {Case{0, 1}, Case{9, 1}, Case{10, 2}, Case{29, 2}, Case{30, 3}, Case{59, 3}, Case{60, 3}, Case{75, 3}}) {
-        skulls = c.skulls;
-        EXPECT_EQ(tables.GetCurrentMapConfig().m_ID, c.map) << c.skulls << " skulls";
+        EXPECT_EQ(tables.GetMapConfigBySkullCount(c.skulls).m_ID, c.map) << c.skulls << " skulls";
     }
 }
 

@@ -4,10 +4,13 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/TempDir.h"
 #include "game/gamedata/GameData.h"
 #include "game/gamedata/SkinManager.h"
 #include "game/match/MatchData.h"
+#include "game/profile/PlayerData.h"
 #include "game/util/EventBus.h"
 #include "game/util/Singleton.h"
 
@@ -25,6 +28,7 @@ protected:
         services.AddComponent<EventManager>();
         data = &services.AddComponent<GameData>(FINBLADE_TEST_DATA_DIR "/data", nullptr);
         services.AddComponent<SkinManager>(FINBLADE_TEST_DATA_DIR "/data");
+        profile = &services.AddComponent<PlayerData>(store);
     }
     void TearDown() override { engine::Time::Reset(); }
 
@@ -41,8 +45,11 @@ protected:
         return out;
     }
 
+    engine::test::TempDir dir;
+    engine::PreferenceStore store{dir.Path() / "prefs.sqlite"};
     engine::SceneManager scenes;
     GameData* data = nullptr;
+    PlayerData* profile = nullptr;
 };
 
 TEST_F(RosterTest, AttackPermissionsFollowTheMapAndTheFirstBotAlwaysHunts) {
@@ -126,8 +133,7 @@ TEST_F(RosterTest, BestRankNeverWorsensAndTopFiveIsBestFirst) {
 
 TEST_F(RosterTest, MapSkullProgressReadsTheProfileCount) {
     data->m_MapConfigs = {MapConfig{1, 25, 8, 2, ""}, MapConfig{2, 80, 10, 3, ""}};
-    int skulls = 30;
-    data->m_GetSkullCount = [&] { return skulls; };
+    for (int i = 0; i < 30; ++i) profile->CollectSkull();
     MatchData& match = Singleton<MatchData>::Instance();
     EXPECT_EQ(match.GetCurrentMapID(), 2);
     EXPECT_EQ(match.GetMapSkullProgressString(), "30/80");
