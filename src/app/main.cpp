@@ -53,6 +53,7 @@ struct Options {
     std::string report;
     bool dev = false;
     bool checkData = false;
+    bool dumpPrefs = false;
     bool autoplay = false;
     bool randomLoadout = false;
     int matches = 0;
@@ -149,6 +150,7 @@ int main(int argc, char** argv) {
     app.add_option("--report", o.report, "Write a JSON summary of the run on exit");
     app.add_flag("--dev", o.dev, "Developer mode: enables the developer keys");
     app.add_flag("--check-data", o.checkData, "Check every table and sprite, then exit (non-zero on a fault)");
+    app.add_flag("--dump-prefs", o.dumpPrefs, "Print every stored key and value of the profile as JSON, then exit");
     auto* autoplay = app.add_flag("--autoplay", o.autoplay, "The player's fish plays by itself");
     app.add_flag("--random-loadout", o.randomLoadout,
                  "With --autoplay: every match the player's fish and weapon are drawn from all records")
@@ -169,6 +171,17 @@ int main(int argc, char** argv) {
         return app.exit(e) == 0 ? 0 : 2; // help and version are no error; every bad command line is 2
     }
 
+    if (o.dumpPrefs) {
+        try {
+            const nlohmann::json all =
+                engine::PreferenceStore::Dump(engine::PreferenceStore::DefaultFile(o.profileDir));
+            std::cout << all.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+            return 0;
+        } catch (const std::exception& e) {
+            std::cerr << "finblade: " << e.what() << "\n";
+            return 1;
+        }
+    }
     engine::InitLog();
     const auto root = FindDataRoot(o.dataDir, argv[0]);
     if (!root) {

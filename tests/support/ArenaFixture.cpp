@@ -5,7 +5,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/TempDir.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/EventSystem.h"
@@ -15,6 +17,7 @@
 #include "game/match/CameraManager.h"
 #include "game/match/GameManager.h"
 #include "game/match/MatchData.h"
+#include "game/profile/PlayerData.h"
 #include "game/screens/ScreenTemplates.h"
 #include "game/util/EventBus.h"
 #include "game/util/Layers.h"
@@ -52,6 +55,13 @@ ArenaFixture::ArenaFixture(std::uint32_t seed, BrainHook playerBrain, BrainHook 
 ArenaFixture::~ArenaFixture() {
     m_Engine.reset();
     SimplePool::Clear();
+}
+
+PlayerData& ArenaFixture::AddProfile() {
+    m_ProfileDir = std::make_unique<engine::test::TempDir>();
+    m_Store = std::make_unique<engine::PreferenceStore>(m_ProfileDir->Path() / "prefs.sqlite");
+    engine::GameObject& services = m_Engine->scenes().CreateGameObject("Profile");
+    return services.AddComponent<PlayerData>(*m_Store);
 }
 
 GameManager& ArenaFixture::gameManager() { return Singleton<GameManager>::Instance(); }

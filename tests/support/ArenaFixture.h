@@ -12,7 +12,11 @@
 
 namespace engine {
 class Engine;
+class PreferenceStore;
+namespace test {
+class TempDir;
 }
+} // namespace engine
 
 namespace game {
 
@@ -21,6 +25,7 @@ class GameData;
 class GameManager;
 class MatchData;
 class SkinManager;
+class PlayerData;
 
 /// A headless arena for game tests: the engine (world, physics, tweens, input) with a fixed frame of
 /// 1/60 s, the game data and catalogue from the real data files, the physics layers, every character
@@ -45,6 +50,9 @@ public:
     engine::Engine& engine() { return *m_Engine; }
     GameData& gameData() { return *m_GameData; }
     SkinManager& skins() { return *m_Skins; }
+    /// Adds the player's profile, on a fresh store of its own: from then on the match plays from it.
+    PlayerData& AddProfile();
+    engine::PreferenceStore& profileStore() { return *m_Store; }
     GameManager& gameManager();
     MatchData& matchData();
 
@@ -63,6 +71,8 @@ public:
     void ReleaseKey(SDL_Scancode key);
 
 private:
+    std::unique_ptr<engine::test::TempDir> m_ProfileDir;
+    std::unique_ptr<engine::PreferenceStore> m_Store;
     std::unique_ptr<engine::Engine> m_Engine;
     GameData* m_GameData = nullptr;
     SkinManager* m_Skins = nullptr;

@@ -1,5 +1,6 @@
 #include "engine/platform/Log.h"
 
+#include <spdlog/cfg/env.h>
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
@@ -23,6 +24,10 @@ void InitLog(const std::filesystem::path& file) {
     logger->set_level(spdlog::level::info);
     logger->flush_on(spdlog::level::warn);
     spdlog::set_default_logger(logger);
+    // SPDLOG_LEVEL=debug shows the debug lines (every stored number, ...), each written out at once so that a
+    // killed run's log ends where the run did.
+    spdlog::cfg::load_env_levels();
+    if (logger->level() <= spdlog::level::debug) logger->flush_on(logger->level());
     if (!fileProblem.empty()) spdlog::warn("Log file {} not opened: {}", file.string(), fileProblem);
 }
 

@@ -111,6 +111,47 @@ std::filesystem::path PreferenceStore::DefaultFile(const std::filesystem::path& 
     return UserDataDir(profileDir) / kFileName;
 }
 
+nlohmann::json PreferenceStore::Dump(const std::filesystem::path& file) {
+    nlohmann::json all = nlohmann::json::object();
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return all;
+    sqlite3* db = nullptr;
+    const auto fail = [&](const std::string& reason) {
+        const std::string message = file.string() + ": " + reason;
+        sqlite3_close_v2(db); // closes once a prepared statement is finalised
+        throw std::runtime_error(message);
+    };
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) fail(sqlite3_errmsg(db));
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &raw, nullptr) != SQLITE_OK)
+        fail(std::string("not a preference store: ") + sqlite3_errmsg(db));
+    const Statement select(raw);
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(select.get())) == SQLITE_ROW) {
+        const auto text = [&](int column) {
+            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), column));
+            return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(select.get(), column)))
+                         : std::string{};
+        };
+        const std::string key = text(0);
+        switch (sqlite3_column_type(select.get(), 1)) {
+        case SQLITE_INTEGER:
+            all[key] = sqlite3_column_int64(select.get(), 1);
+            break;
+        case SQLITE_NULL:
+            all[key] = nullptr;
+            break;
+        default:
+            all[key] = text(1);
+            break;
+        }
+    }
+    if (result != SQLITE_DONE) fail(sqlite3_errmsg(db));
+    sqlite3_close_v2(db); // closes once the statement is finalised
+    return all;
+}
+
 PreferenceStore::PreferenceStore(const std::filesystem::path& file) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);

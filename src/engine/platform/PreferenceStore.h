@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,11 @@ public:
 
     /// Where the store lives: kFileName in UserDataDir(profileDir).
     static std::filesystem::path DefaultFile(const std::filesystem::path& profileDir = {});
+
+    /// Every key and value of the store file `file` as one JSON object (integers as numbers, texts as
+    /// strings, other values as their text), read without writing or creating anything: an absent file
+    /// gives an empty object. Throws std::runtime_error when the file is not a store that can be read.
+    static nlohmann::json Dump(const std::filesystem::path& file);
 
     /// Opens the store at `file`, creating it and its folder when absent.
     explicit PreferenceStore(const std::filesystem::path& file);

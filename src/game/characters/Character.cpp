@@ -40,6 +40,11 @@ const GameData& Data() { return *GameData::Instance(); }
 void CountForDailyQuests(MissionTargetID target) {
     if (PlayerData* profile = PlayerData::Instance()) profile->CollectDailyQuest(target, 1);
 }
+
+// And the bounty quest.
+void CountForBountyQuest(ItemType item) {
+    if (PlayerData* profile = PlayerData::Instance()) profile->CollectBountyQuest(item, 1);
+}
 } // namespace
 
 void Movement::Init(int level, float speed) {
@@ -223,16 +228,20 @@ void Character::EatShuShi() {
     m_Feed += 1;
     if (m_OnEatFoodCallback) m_OnEatFoodCallback();
     Singleton<MatchData>::Instance().UpdateScore(m_FishName, kSushiScore);
-    if (IsPlayerCharacter()) CountForDailyQuests(MissionTargetID::COLLECT_SUSHI);
-    // The profile's bounty quest (CollectBountyQuest(SUSHI, 1)) counts the player's sushi here once it exists.
+    if (IsPlayerCharacter()) {
+        CountForDailyQuests(MissionTargetID::COLLECT_SUSHI);
+        CountForBountyQuest(ItemType::SUSHI);
+    }
 }
 
 void Character::EatStar() {
     RecoverMana(kStarMP);
     if (m_OnEatFoodCallback) m_OnEatFoodCallback();
-    if (IsPlayerCharacter()) CountForDailyQuests(MissionTargetID::COLLECT_STAR);
+    if (IsPlayerCharacter()) {
+        CountForDailyQuests(MissionTargetID::COLLECT_STAR);
+        CountForBountyQuest(ItemType::GREEN_BUBBLE);
+    }
     for (BaseSkill* skill : m_Skills) skill->CollectPoint(1);
-    // The profile's bounty quest (CollectBountyQuest(GREEN_BUBBLE, 1)) counts the player's stars here.
 }
 
 void Character::SizeLevelUp() {
@@ -344,9 +353,9 @@ void Character::OnKillEnemy(Character& enemy) {
     if (IsPlayerCharacter()) {
         CountForDailyQuests(MissionTargetID::KILL_ENEMY); // a boss is an enemy too
         if (enemy.m_CharacterType == CharacterType::BOSS) CountForDailyQuests(MissionTargetID::KILL_BOSS);
+        if (PlayerData* profile = PlayerData::Instance()) profile->CollectSkull();
     }
     for (BaseSkill* skill : m_Skills) skill->KillEnemy(1);
-    // The profile's CollectSkull() counts the player's kills here once the profile exists.
 }
 
 void Character::OnHit(Character& killer) {

@@ -120,7 +120,10 @@ void GameManager::RemoveItem(engine::GameObject* item) {
 
 void GameManager::CollectGold(engine::Transform& goldTrans, int value) {
     // Credited at once: the end screen's claim adds its total on top.
-    if (PlayerData* profile = PlayerData::Instance()) profile->AddResource(value, ItemType::GOLD);
+    if (PlayerData* profile = PlayerData::Instance()) {
+        profile->AddResource(value, ItemType::GOLD);
+        profile->CollectBountyQuest(ItemType::GOLD, value);
+    }
     m_GoldInGame += value;
     if (UICIngame* hud = UICIngame::Find(); hud && hud->IsActive()) hud->EffecCollectGold(goldTrans, m_GoldInGame);
     if (CharacterIngameData* player = Singleton<MatchData>::Instance().GetPlayerInGameData())

@@ -44,6 +44,7 @@ void MatchData::Awake() {
 
 void MatchData::InitGame(int startScore) {
     spdlog::info("Init");
+    PlayerData* profile = PlayerData::Instance();
     const GameData* data = GameData::Instance();
     const MapConfig* map = data ? &data->GetCurrentMapConfig() : nullptr;
     if (map != m_CurrentMapConfig) {
@@ -57,16 +58,24 @@ void MatchData::InitGame(int startScore) {
     m_CharacterIngameDataList.clear();
     m_BossesSpawned = 0;
 
-    const PlayerLoadout& loadout = m_PlayerLoadout;
     auto player = std::make_unique<CharacterIngameData>();
-    player->m_CharacterName = loadout.name;
-    player->m_Country = loadout.country;
+    const CharacterInfor infor = profile ? profile->m_PlayerInfor : CharacterInfor::CreateDefaut();
+    player->m_CharacterName = infor.m_Name;
+    player->m_Country = infor.m_Country;
     player->m_Score = startScore;
-    player->m_CurrentFishSkin = loadout.fishID;
-    player->m_CurrentFishStar = loadout.fishStar;
-    player->m_CurrentFishlevel = loadout.fishLevel;
-    player->m_CurrentWeaponSkin = loadout.weaponID;
-    player->m_CurrentWeaponStar = loadout.weaponStar;
+    if (profile) {
+        // A selection the collection does not hold (an edited save) plays the first one owned.
+        const FishPlayerData fish =
+            profile->GetSelectedFishData() ? *profile->GetSelectedFishData() : profile->GetOwnedFishes().front();
+        const WeaponPlayerData weapon =
+            profile->GetSelectWeaponData() ? *profile->GetSelectWeaponData() : profile->GetOwnedWeapons().front();
+        player->m_CurrentFishSkin = fish.id;
+        player->m_CurrentFishStar = fish.st;
+        // Fish levels run on across stars: level lv of star st is lv + 20 × (st − 1).
+        player->m_CurrentFishlevel = fish.lv + 20 * (fish.st - 1);
+        player->m_CurrentWeaponSkin = weapon.id;
+        player->m_CurrentWeaponStar = weapon.st;
+    }
     player->m_IsPlayer = true;
     m_CharacterIngameDataList.push_back(std::move(player));
 

@@ -59,14 +59,6 @@ public:
     engine::Ref<engine::GameObject> m_Map;
     int m_BossesSpawned = 0;
 
-    /// What the player brings to a match: the profile sets it once it exists; until then fish 1 and
-    /// weapon 1, as a new profile owns.
-    struct PlayerLoadout {
-        std::string name = "Player", country = "None";
-        int fishID = 1, fishStar = 1, fishLevel = 1, weaponID = 1, weaponStar = 1;
-    };
-    PlayerLoadout m_PlayerLoadout;
-
     /// The ranking rows of the screen (UpdateRank); absent when nothing shows them.
     std::function<void(int index, const std::string& name, int score)> m_OnUpdateRank;
 

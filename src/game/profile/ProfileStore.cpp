@@ -28,7 +28,11 @@ std::optional<engine::DateTime> ProfileStore::ReadDateTime(std::string_view key)
     return std::nullopt;
 }
 
-bool ProfileStore::WriteInt(std::string_view key, int value) const { return m_Preferences->SetInt(key, value); }
+bool ProfileStore::WriteInt(std::string_view key, int value) const {
+    if (!m_Preferences->SetInt(key, value)) return false;
+    spdlog::debug("Stored {} = {}", key, value); // what a crash test checks against the store
+    return true;
+}
 
 bool ProfileStore::WriteText(std::string_view key, std::string_view text) const {
     return m_Preferences->SetString(key, text);
