@@ -76,6 +76,10 @@ void MatchData::InitGame(int startScore) {
         player->m_CurrentWeaponSkin = weapon.id;
         player->m_CurrentWeaponStar = weapon.st;
     }
+    if (m_LoadoutOverride) {
+        player->m_CurrentFishSkin = m_LoadoutOverride->first;
+        player->m_CurrentWeaponSkin = m_LoadoutOverride->second;
+    }
     player->m_IsPlayer = true;
     m_CharacterIngameDataList.push_back(std::move(player));
 

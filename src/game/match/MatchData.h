@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <utility>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,6 +55,8 @@ public:
     const engine::Template* m_PlayerTemplate = nullptr;
     const engine::Template* m_BossTemplate = nullptr;
     std::vector<std::unique_ptr<CharacterIngameData>> m_CharacterIngameDataList;
+    /// Autoplay's drawn fish and weapon ids, played instead of the profile's selection while set.
+    std::optional<std::pair<int, int>> m_LoadoutOverride;
     engine::Ref<Character> m_PlayerCharacter;
     std::vector<engine::Ref<Character>> m_BotChacters;
     const MapConfig* m_CurrentMapConfig = nullptr;

@@ -39,9 +39,8 @@ void MatchRunner::DrawLoadout() const {
     const SkinManager* skins = SkinManager::Instance();
     if (!skins) return;
     auto& random = engine::Random::Default();
-    MatchData::PlayerLoadout& loadout = Singleton<MatchData>::Instance().m_PlayerLoadout;
-    loadout.fishID = skins->GetRandomFishID(random);
-    loadout.weaponID = skins->GetRandomWeaponID(random);
+    const int fish = skins->GetRandomFishID(random);
+    Singleton<MatchData>::Instance().m_LoadoutOverride = std::pair{fish, skins->GetRandomWeaponID(random)};
 }
 
 void MatchRunner::BeginMatch() {
@@ -85,9 +84,9 @@ void MatchRunner::OnFinished() {
     std::sort(sorted.begin(), sorted.end());
     const double mean = sorted.empty() ? 0.0 : std::accumulate(sorted.begin(), sorted.end(), 0.0) / sorted.size();
     const double p99 = sorted.empty() ? 0.0 : sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
-    const MatchData::PlayerLoadout& loadout = match.m_PlayerLoadout;
-    m_Pending = {{"fish_id", loadout.fishID},
-                 {"weapon_id", loadout.weaponID},
+    const CharacterIngameData& player = *match.m_CharacterIngameDataList.front();
+    m_Pending = {{"fish_id", player.m_CurrentFishSkin},
+                 {"weapon_id", player.m_CurrentWeaponSkin},
                  {"deaths", m_Deaths},
                  {"roster_size", match.m_CharacterCount()},
                  {"bosses_spawned", match.m_BossesSpawned},

@@ -56,7 +56,7 @@ TEST_F(UICIngameTest, HeartsShowTheLivesLeftBeyondTheCurrentOne) {
 
 TEST_F(UICIngameTest, ARebirthSkillsExtraLifeShowsAsAFourthHeart) {
     arena.gameManager().FinishGame(true);
-    arena.matchData().m_PlayerLoadout.fishID = 2; // Second Life: the rebirth skill
+    arena.matchData().m_LoadoutOverride = std::pair{2, 1}; // Second Life: the rebirth skill
     UICIngame& next = StartMatch();
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_TRUE(next.m_Heart[i]->activeSelf()) << i;

@@ -24,7 +24,7 @@ protected:
     // A match whose player carries weapon `weaponID` (weapon 2 shoots electric bolts, 12 has no skill).
     UICIngame& StartMatch(int weaponID) {
         if (arena.gameManager().m_IsStartPlay) arena.gameManager().FinishGame(true);
-        arena.matchData().m_PlayerLoadout.weaponID = weaponID;
+        arena.matchData().m_LoadoutOverride = std::pair{1, weaponID};
         arena.matchData().InitGame(50);
         arena.gameManager().StartGame();
         Character& player = *arena.matchData().m_PlayerCharacter.Get();
