@@ -4,10 +4,10 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config make
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libbox2d-dev nlohmann-json3-dev libsqlite3-dev libspdlog-dev libcli11-dev libglm-dev libtweeny-dev
+  libbox2d-dev nlohmann-json3-dev libsqlite3-dev libspdlog-dev libcli11-dev libglm-dev libtweeny-dev libsystemd-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-quicksand
-  xvfb xdotool imagemagick python3
+  xvfb xdotool imagemagick python3 dbus-daemon
 )
 # make fuzz only: clang with libFuzzer.
 [ "${1:-}" = "--fuzz" ] && packages=(clang libclang-rt-dev)

@@ -235,6 +235,7 @@ int main(int argc, char** argv) {
         scene.profileDir = engine::UserDataDir(o.profileDir);
         scene.adsSettingsFile = o.adsConfig;
         scene.remoteConfigFile = o.remoteConfig;
+        scene.desktopNotifications = !o.headless;
         game::BuildMainScene(scene);
         if (o.dev) {
             spdlog::info("Developer mode");

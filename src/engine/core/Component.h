@@ -49,6 +49,8 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    /// The app went to the background (true) or came back (false); sent to every live component.
+    virtual void OnApplicationPause(bool /*pauseStatus*/) {}
 
 private:
     friend class GameObject;

@@ -99,26 +99,38 @@ void Engine::Tick(double dt, double wallDt) {
     m_Scenes->Flush();
 }
 
+void Engine::FollowBackground() {
+    const bool paused = Input::IsPaused();
+    if (paused == m_InBackground) return;
+    m_InBackground = paused;
+    if (paused)
+        m_Audio->Pause();
+    else
+        m_Audio->Resume();
+    m_Scenes->SendApplicationPause(paused);
+}
+
 void Engine::Frame() {
     const double start = WallSeconds();
     m_LastWorkSeconds = 0;
     m_Input->BeginFrame();
     PollEvents();
+    FollowBackground();
     if (m_Options.headless) {
         Tick(m_Options.fixedDt, start - m_LastFrameStart);
+        FollowBackground(); // scripted input arrives during the frame
         m_LastFrameStart = start;
         m_LastWorkSeconds = WallSeconds() - start;
         return;
     }
-    if (Input::PausedThisFrame()) m_Audio->Pause();
-    if (Input::ResumedThisFrame()) m_Audio->Resume();
-    if (Input::IsPaused()) {
+    if (m_InBackground) {
         // In the background nothing advances, and the time away is not counted as a frame.
         std::this_thread::sleep_for(kBackgroundNap);
         m_LastFrameStart = WallSeconds();
         return;
     }
     Tick(start - m_LastFrameStart, start - m_LastFrameStart);
+    FollowBackground();
     m_LastFrameStart = start;
     m_LastWorkSeconds = WallSeconds() - start;
     if (m_Renderer && m_Renderer->PresentWasInstant()) {

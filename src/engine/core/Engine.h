@@ -51,7 +51,9 @@ public:
     /// One frame of `dt` game seconds (capped at a third of a second) and `wallDt` real seconds.
     void Tick(double dt, double wallDt);
     /// One frame as the mode wants it: headless, the fixed step at once; in a window, real time, paced to
-    /// 60 Hz when vsync does not pace, and nothing advances while the app is in the background.
+    /// 60 Hz when vsync does not pace, and nothing advances while the app is in the background. Going to
+    /// the background and back pauses and resumes the audio and is told to every live component
+    /// (OnApplicationPause), in both modes; headless frames go on, as scripted time needs them.
     void Frame();
     /// Wall seconds the last frame's work took, from its input to its flush, drawing and presenting
     /// included but not the wait that paces frames (0 for a frame skipped in the background).
@@ -63,6 +65,8 @@ public:
 
 private:
     void PollEvents();
+    /// Notices the app going to the background or coming back since the last call.
+    void FollowBackground();
 
     EngineOptions m_Options;
     std::unique_ptr<SceneManager> m_Scenes;
@@ -75,6 +79,7 @@ private:
     std::unique_ptr<ScriptedInput> m_Script;
     double m_LastFrameStart = 0;
     double m_LastWorkSeconds = 0;
+    bool m_InBackground = false;
 };
 
 } // namespace engine

@@ -187,6 +187,14 @@ void SceneManager::RunLateUpdate() {
 
 void SceneManager::RunEndOfFrame() { m_Routines.RunEndOfFrame(); }
 
+void SceneManager::SendApplicationPause(bool paused) {
+    const std::size_t n = m_Live.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = m_Live[i].component;
+        if (c && c->m_Started) c->OnApplicationPause(paused);
+    }
+}
+
 void SceneManager::Flush() {
     if (!m_ToFree.empty()) {
         std::erase_if(m_Components, [](Component* c) { return !c || c->gameObject().IsDestroyed(); });

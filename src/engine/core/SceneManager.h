@@ -77,6 +77,8 @@ public:
     void RunRoutines() { m_Routines.RunFrame(); }
     void RunLateUpdate();
     void RunEndOfFrame();
+    /// Tells every live component that the app went to the background (true) or came back (false).
+    void SendApplicationPause(bool paused);
     /// Frees destroyed objects and advances scene loads.
     void Flush();
 

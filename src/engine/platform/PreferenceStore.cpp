@@ -350,7 +350,7 @@ bool PreferenceStore::Write(sqlite3_stmt* statement, std::string_view key) {
     if (m_LogPages >= kMaxLogPages) {
         // SQLite refuses a second copier at once, so wait until the background one has finished.
         const auto pause = m_Checkpointer->Pause();
-        Checkpoint();
+        CopyLog();
     } else if (m_LogPages >= kCheckpointPages)
         m_Checkpointer->Request();
     m_LogPages = 0;
@@ -359,6 +359,12 @@ bool PreferenceStore::Write(sqlite3_stmt* statement, std::string_view key) {
 
 bool PreferenceStore::Checkpoint() {
     if (m_Db == nullptr) return false;
+    if (!m_Checkpointer) return CopyLog();
+    const auto pause = m_Checkpointer->Pause(); // SQLite refuses a second copier at once
+    return CopyLog();
+}
+
+bool PreferenceStore::CopyLog() {
     return sqlite3_wal_checkpoint_v2(m_Db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
 }
 

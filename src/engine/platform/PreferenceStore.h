@@ -74,6 +74,8 @@ private:
     void Close();
     void OpenInMemory();
     bool Write(sqlite3_stmt* statement, std::string_view key);
+    /// The checkpoint itself; the background copier must be paused.
+    bool CopyLog();
 
     sqlite3* m_Db = nullptr;
     std::unique_ptr<Statements> m_Statements;

@@ -3,7 +3,6 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Ref.h"
-#include "engine/input/Input.h"
 #include "game/ads/FirebaseManager.h"
 #include "game/ads/RemoteConfigKeys.h"
 #include "game/ads/demo/DemoAdService.h"
@@ -173,21 +172,6 @@ void AppOpenAdsManager::OnApplicationPause(bool paused) {
     } else if (SecondsSince(m_StartPauseTime) > m_AoaPauseTimeNeedToShowAds) {
         ShowAdIfAvailable();
     }
-}
-
-void AppOpenAdsManager::Update() {
-    // In a window no frame runs while the app is away, so the pause is only noticed on return; the last
-    // frame before it tells when it began.
-    const bool paused = engine::Input::IsPaused();
-    const auto now = m_UtcNow();
-    if (!paused && (m_WasPaused || engine::Input::ResumedThisFrame())) {
-        if (!m_WasPaused && IsAllowed()) m_StartPauseTime = m_LastActiveTime;
-        OnApplicationPause(false);
-    } else if (paused && !m_WasPaused) {
-        OnApplicationPause(true);
-    }
-    m_WasPaused = paused;
-    if (!paused) m_LastActiveTime = now;
 }
 
 } // namespace game::SDK

@@ -47,12 +47,12 @@ public:
     void UpdateRemoteConfigs();
     /// After `time` seconds, m_IsActiveByOtherSource = value (a pending change is dropped).
     void SetActiveByOtherSource(bool value, float time);
-    /// The app's pause (true) and resume (false) notifications.
-    void OnApplicationPause(bool paused);
+    /// The app's pause (true) and resume (false) notifications, sent by the engine when the app goes to
+    /// the background and comes back.
+    void OnApplicationPause(bool paused) override;
 
 protected:
     void InitService() override;
-    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -68,8 +68,6 @@ private:
     int m_Shown = 0;   // the ad asked to show
     int m_Listener = 0;
     engine::RoutineHandle m_IgnoreShowAds;
-    bool m_WasPaused = false;
-    std::chrono::system_clock::time_point m_LastActiveTime{};
 };
 
 } // namespace game::SDK

@@ -23,6 +23,7 @@
 #include "game/gamedata/SkinTables.h"
 #include "game/gamedata/TextTable.h"
 #include "game/match/MainScene.h"
+#include "game/services/NotificationTexts.h"
 #include "game/util/SimplePool.h"
 
 namespace game {
@@ -207,6 +208,7 @@ bool CheckData(const std::filesystem::path& dataDir, const std::filesystem::path
         SkinTables skins;
         skins.Load(dataDir, &tables);
         const std::vector<CharacterInfor> botNames = CharacterInfor::LoadList(dataDir / "bot_names.json");
+        SDK::NotificationTexts::Load(dataDir / "notifications.json");
 
         CheckCostsAgree(dataDir / "fish.json", "m_UpgradeFishCost", tables.m_UpgradeFishCostConfig);
         CheckCostsAgree(dataDir / "weapons.json", "m_UpgradeWeaponCost", tables.m_UpgradeWeaponCostConfig);

@@ -1,7 +1,11 @@
 #include "game/match/MainScene.h"
 
+#include <chrono>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/DesktopNotifier.h"
+#include "engine/platform/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "game/bots/BotBrain.h"
@@ -19,6 +23,8 @@
 #include "game/profile/PlayerData.h"
 #include "game/screens/ScreenTemplates.h"
 #include "game/screens/UI_Game.h"
+#include "game/services/Manager.h"
+#include "game/services/PushNotificationManager.h"
 #include "game/services/ServiceLayer.h"
 #include "game/util/EventBus.h"
 #include "game/util/HexColor.h"
@@ -35,17 +41,24 @@ void BuildMainScene(const MainSceneConfig& config) {
     if (config.autoplay) scenes.CreateGameObject("ScreenAutoplay").AddComponent<ScreenAutoplay>();
     scenes.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
     engine::GameObject& services = scenes.CreateGameObject("Services");
+    services.AddComponent<SDK::Manager>(config.preferences);
     services.AddComponent<EventManager>();
     services.AddComponent<SDK::EventManager>();
     services.AddComponent<GameData>(config.dataDir, config.preferences);
     services.AddComponent<SkinManager>(config.dataDir);
     if (config.preferences) services.AddComponent<PlayerData>(*config.preferences);
-    if (!config.profileDir.empty())
+    if (!config.profileDir.empty()) {
         SDK::AddServiceLayer(services, {.dataDir = config.dataDir,
                                         .profileDir = config.profileDir,
                                         .adsSettingsFile = config.adsSettingsFile,
                                         .remoteConfigFile = config.remoteConfigFile,
                                         .autoplay = config.autoplay});
+        services.AddComponent<SDK::PushNotificationManager>(
+            SDK::NotificationTexts::Load(config.dataDir / "notifications.json"),
+            config.profileDir / engine::NotificationScheduler::kFileName,
+            config.desktopNotifications ? std::make_unique<engine::DesktopNotifier>("Finblade") : nullptr,
+            [] { return std::chrono::system_clock::now(); }, engine::Random::Default());
+    }
 
     Layers::Setup();
     RegisterArenaTemplates();

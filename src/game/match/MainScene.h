@@ -18,6 +18,7 @@ struct MainSceneConfig {
     std::filesystem::path adsSettingsFile{};  ///< empty: the profile folder's
     std::filesystem::path remoteConfigFile{}; ///< empty: the profile folder's
     bool randomLoadout = false; ///< autoplay: each match draws the player's fish and weapon at random
+    bool desktopNotifications = false; ///< due come-back notifications go to the desktop's service
 };
 
 /// Builds the game's world in the current scene: the long-lived services, the templates, the camera

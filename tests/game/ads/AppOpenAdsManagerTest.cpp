@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include "AdsFixture.h"
+#include "engine/input/Input.h"
 #include "game/ads/AppOpenAdsManager.h"
 
 namespace game::SDK {
@@ -39,6 +42,26 @@ TEST(AppOpenAdsManagerTest, ShowsOnReturnOnlyAfterLongEnoughAway) {
     clock.now += 20s;
     aoa.OnApplicationPause(false);
     EXPECT_TRUE(f.StepUntil([&] { return aoa.m_IsShowingAd; })) << "the first ad of a run is available at once";
+}
+
+// The engine tells the manager of the app going away and coming back.
+TEST(AppOpenAdsManagerTest, TheEngineTellsItOfTheReturn) {
+    FakeUtc clock;
+    // The ad stays up long enough to be seen here: a whole engine frame after the fixture's own steps
+    // counts the wall time since the engine started, which under load passes a short close delay at once.
+    AdsFixture f({{"close_button_seconds", 60}}, {{"remote_aoa_active", true}});
+    AppOpenAdsManager& aoa = Ready(f, clock);
+    SDL_Event away{};
+    away.type = SDL_APP_DIDENTERBACKGROUND;
+    engine::Engine& engine = engine::Engine::Current();
+    engine.input().HandleEvent(away);
+    engine.Frame(); // the whole frame, where the engine notices the change
+    clock.now += 20s;
+    SDL_Event back{};
+    back.type = SDL_APP_DIDENTERFOREGROUND;
+    engine.input().HandleEvent(back);
+    engine.Frame();
+    EXPECT_TRUE(f.StepUntil([&] { return aoa.m_IsShowingAd; }));
 }
 
 TEST(AppOpenAdsManagerTest, RemoteSwitchOffMeansNoAppOpenAdEver) {

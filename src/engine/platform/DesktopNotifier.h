@@ -1,0 +1,48 @@
+#pragma once
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "engine/platform/NotificationScheduler.h"
+
+struct sd_bus;
+
+namespace engine {
+
+/// Shows notifications through the desktop's notification service (org.freedesktop.Notifications on the
+/// session D-Bus). Calls run on a thread of their own, so a slow or absent service never stalls a frame;
+/// without a session bus or service the notification is dropped, with one information line per run.
+class DesktopNotifier final : public NotificationPresenter {
+public:
+    /// `busAddress`: a D-Bus address; empty means the session bus of the environment.
+    explicit DesktopNotifier(std::string appName, std::string busAddress = {});
+    ~DesktopNotifier() override;
+    DesktopNotifier(const DesktopNotifier&) = delete;
+    DesktopNotifier& operator=(const DesktopNotifier&) = delete;
+
+    void Show(const LocalNotification& notification) override;
+    /// Waits until every notification handed over so far was shown or dropped.
+    void Flush();
+    /// Notifications the service accepted so far.
+    int Shown() const;
+
+private:
+    void Run();
+    bool Connect();
+    void Send(const LocalNotification& notification);
+
+    const std::string m_AppName;
+    const std::string m_BusAddress;
+    sd_bus* m_Bus = nullptr; // the thread's
+    bool m_Unavailable = false;
+    mutable std::mutex m_Lock;
+    std::condition_variable m_Wake, m_Idle;
+    std::deque<LocalNotification> m_Queue;
+    bool m_Busy = false, m_Stopping = false;
+    int m_Shown = 0;
+    std::thread m_Thread; // last: started once everything it uses exists
+};
+
+} // namespace engine
