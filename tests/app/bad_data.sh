@@ -7,34 +7,7 @@ set -uo pipefail
 finblade=$1 source=$2
 tmp=$(mktemp -d)
 trap 'chmod -R u+w "$tmp"; rm -rf "$tmp"' EXIT
-failures=0
-
-# row NAME STATUS PATTERN -- ARGS...: runs finblade ARGS and checks its status and message.
-row() {
-  local name=$1 want=$2 pattern=$3
-  shift 4
-  local out status count
-  out=$(timeout 30 "$finblade" "$@" 2>&1)
-  status=$?
-  count=$(grep -cE -- "$pattern" <<<"$out")
-  local why=""
-  if [ "$status" -eq 124 ]; then why="hung"
-  elif grep -qE 'Sanitizer|runtime error:|terminate called|Segmentation fault|Aborted' <<<"$out"; then why="crashed"
-  elif [ "$status" -ne "$want" ]; then why="exit status $status, expected $want"
-  elif [ "$count" -ne 1 ]; then why="the message /$pattern/ appears $count times, expected once"
-  fi
-  if [ -n "$why" ]; then
-    failures=$((failures + 1))
-    printf 'FAIL %s: %s\n%s\n\n' "$name" "$why" "$(tail -n 20 <<<"$out")"
-  else
-    printf 'ok   %s\n' "$name"
-  fi
-}
-
-# data_copy NAME: a private copy of the game's data/ and assets/ to break; prints its root for --data-dir.
-data_copy() {
-  mkdir -p "$tmp/$1" && cp -r "$source/data" "$source/assets" "$tmp/$1/" && echo "$tmp/$1"
-}
+source "$(dirname "$0")/lib/rows.sh"
 
 run=(--headless --seconds 1 --profile-dir "$tmp/profile")
 
@@ -112,7 +85,4 @@ broken "a repeated text id" Texts/EN.json 'data/Texts/EN.json:[0-9]+:[0-9]+: .*r
 edit maps.json '"m_MapConfigs": [' "\"m_MapConfigs\": $(printf '[%.0s' {1..5000})"
 broken "nesting thousands deep" maps.json 'data/maps.json:[0-9]+:[0-9]+: nested deeper than 64 levels'
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures row(s) failed"
-  exit 1
-fi
+rows_done

@@ -1,39 +1,12 @@
 #!/usr/bin/env bash
 # Bad input of every kind, run through the real executable. Each row names the exit status it expects and a
 # pattern its one clear message must match exactly once; a hang, a crash, a sanitizer report or a silent
-# success fails the row. To add a row, call `row` below (use `data_copy` for a broken copy of the game data).
+# success fails the row. To add a row, call `row` (lib/rows.sh; `data_copy` there makes a broken copy of the data).
 set -uo pipefail
 finblade=$1 source=$2
 tmp=$(mktemp -d)
 trap 'chmod -R u+w "$tmp"; rm -rf "$tmp"' EXIT
-failures=0
-
-# row NAME STATUS PATTERN -- ARGS...: runs finblade ARGS and checks its status and message.
-row() {
-  local name=$1 want=$2 pattern=$3
-  shift 4
-  local out status count
-  out=$(timeout 30 "$finblade" "$@" 2>&1)
-  status=$?
-  count=$(grep -cE -- "$pattern" <<<"$out")
-  local why=""
-  if [ "$status" -eq 124 ]; then why="hung"
-  elif grep -qE 'Sanitizer|runtime error:|terminate called|Segmentation fault|Aborted' <<<"$out"; then why="crashed"
-  elif [ "$status" -ne "$want" ]; then why="exit status $status, expected $want"
-  elif [ "$count" -ne 1 ]; then why="the message /$pattern/ appears $count times, expected once"
-  fi
-  if [ -n "$why" ]; then
-    failures=$((failures + 1))
-    printf 'FAIL %s: %s\n%s\n\n' "$name" "$why" "$(tail -n 20 <<<"$out")"
-  else
-    printf 'ok   %s\n' "$name"
-  fi
-}
-
-# data_copy NAME: a private copy of the game's data/ and assets/ to break; prints its root for --data-dir.
-data_copy() {
-  mkdir -p "$tmp/$1" && cp -r "$source/data" "$source/assets" "$tmp/$1/" && echo "$tmp/$1"
-}
+source "$(dirname "$0")/lib/rows.sh"
 
 # A run that would last minutes if it were not refused at once: a bad path must be said before the run.
 long=(--headless --seconds 1000000 --profile-dir "$tmp/profile")
@@ -94,7 +67,4 @@ row "script missing" 2 "none.json: cannot open" -- "${run[@]}" --script "$tmp/no
 row "script huge" 2 "huge.json: too big" -- "${run[@]}" --script "$tmp/huge.json"
 row "script a folder" 2 "finblade: $tmp" -- "${run[@]}" --script "$tmp"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures row(s) failed"
-  exit 1
-fi
+rows_done
