@@ -18,7 +18,7 @@
 #include "game/menus/UICMainMenu.h"
 #include "game/menus/UICSetting.h"
 #include "game/menus/UIFish.h"
-#include "game/menus/UIGoldBar.h"
+#include "game/menus/UIResourceBar.h"
 #include "game/profile/PlayerData.h"
 #include "game/screens/UICEndGame.h"
 #include "game/screens/UI_Game.h"
@@ -139,15 +139,20 @@ TEST(SwitchButton, TheSettingsSwitchesShowAndStoreTheProfilesFlags) {
     EXPECT_FALSE(PlayerData::Instance()->m_IsHapticOn);
 }
 
-TEST(GoldBar, ShowsTheProfilesGoldAndFollowsEveryChange) {
+TEST(ResourceBars, ShowTheProfilesGoldAndGemsAndFollowEveryChange) {
     engine::test::TempDir dir;
     GameRun run(dir);
     PlayerData::Instance()->SetIsFirstTimeOpen(true);
     auto* menu = run.ui().OpenUI<UICMainMenu>(UIID::UICMainMenu);
-    UIGoldBar* bar = menu->m_GoldBarPos->gameObject().GetComponent<UIGoldBar>();
-    ASSERT_NE(bar, nullptr);
+    UIGoldBar* gold = menu->m_GoldBarPos->gameObject().GetComponent<UIGoldBar>();
+    UIGemBar* gem = menu->gameObject().GetComponentInChildren<UIGemBar>();
+    ASSERT_NE(gold, nullptr);
+    ASSERT_NE(gem, nullptr);
     PlayerData::Instance()->AddResource(250, ItemType::GOLD);
-    EXPECT_EQ(bar->m_TextAmount->text, std::to_string(PlayerData::Instance()->GetGold()));
+    PlayerData::Instance()->AddResource(7, ItemType::GEM);
+    EXPECT_EQ(gold->m_TextAmount->text, std::to_string(PlayerData::Instance()->GetGold()));
+    EXPECT_EQ(gem->m_TextAmount->text, std::to_string(PlayerData::Instance()->GetGem()));
+    EXPECT_NE(gold->m_TextAmount->text, gem->m_TextAmount->text) << "each bar counts its own kind";
 }
 
 } // namespace
