@@ -244,6 +244,7 @@ void GameDataTables::Load(const std::filesystem::path& dataDir) {
     m_CountryFlagConfig = LoadFlags(dataDir / "country_flags.json");
     m_BoxConfigs = LootBoxConfigs::Load(dataDir / "loot_boxes.json");
     m_BountyQuestConfig = BountyQuestConfig::Load(dataDir / "bounty_quest.json");
+    m_PreAdsRefillConfig = PreAdsRefillConfig::Load(dataDir / "preads_refills.json");
 }
 
 const MapConfig& GameDataTables::GetCurrentMapConfig() const {

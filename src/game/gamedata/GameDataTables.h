@@ -13,6 +13,7 @@
 #include "game/gamedata/LanguageConfig.h"
 #include "game/gamedata/LootBoxConfig.h"
 #include "game/gamedata/MapConfig.h"
+#include "game/gamedata/PreAdsRefillConfig.h"
 #include "game/gamedata/SkillConfigList.h"
 #include "game/gamedata/UpgradeCostConfig.h"
 #include "game/gamedata/UpgradeStatConfig.h"
@@ -71,8 +72,8 @@ public:
     GameDataTables& operator=(const GameDataTables&) = delete;
 
     // Reads every table of `dataDir`: the skill tables, the cost tables, the stat table, the languages and
-    // their texts (English is always offered), then maps, growth, icons, shop, quests and flags.
-    // The first fault throws a engine::DataError naming the file, line and column.
+    // their texts (English is always offered), then maps, growth, icons, shop, quests, flags, boxes, the bounty quest
+    // and the free refills. The first fault throws a engine::DataError naming the file, line and column.
     void Load(const std::filesystem::path& dataDir);
 
     // --- Maps and growth ---
@@ -148,6 +149,7 @@ public:
     CountryFlagConfig m_CountryFlagConfig;
     LootBoxConfigs m_BoxConfigs;
     BountyQuestConfig m_BountyQuestConfig;
+    PreAdsRefillConfig m_PreAdsRefillConfig;
 
 private:
     // Position of the first configuration with that code, or 0.

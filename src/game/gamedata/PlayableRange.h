@@ -14,5 +14,6 @@ inline constexpr int kMaxParticipants = 20;      // fish in one match, the playe
 inline constexpr float kMaxRate = 10.0f;         // upgrade rates: speed and mana grow by up to 30 x the rate
 inline constexpr float kMaxSizeStep = 10.0f;     // growth of a fish per size level
 inline constexpr float kMaxSkillValue = 1000.0f; // seconds, per cents, counts and scales of the skills
+inline constexpr int kMaxRefillSeconds = 604800; // the period of a timed refill: a week
 
 } // namespace game::playable

@@ -14,6 +14,13 @@ namespace {
 
 constexpr int kBountyBoxTarget = 10;
 
+// The tables of the game data service; empty ones where there is none.
+const GameDataTables& Tables() {
+    static const GameDataTables kNoTables;
+    const GameData* data = GameData::Instance();
+    return data ? *data : kNoTables;
+}
+
 std::string AdsWatchKey(std::string_view kind, int id) {
     return std::string(Keys::key_ads_watch_count_) + std::string(kind) + std::to_string(id);
 }
@@ -24,13 +31,12 @@ PlayerData::PlayerData(engine::PreferenceStore& preferences, const engine::Clock
     : m_Store(preferences), m_Clock(clock ? *clock : m_DeviceClock) {
     for (ResourceData* counter : {&m_Gold, &m_Gem, &m_CardFish, &m_CardWeapon, &m_BoxRare, &m_BoxEpic})
         counter->m_Store = &m_Store;
-    m_PreAds = std::make_unique<PreAdsRefills>(m_Store, m_Clock, [this](const ItemPackage& ip) { AddResource(ip); });
+    m_PreAds = std::make_unique<PreAdsRefills>(Tables().m_PreAdsRefillConfig, m_Store, m_Clock,
+                                               [this](const ItemPackage& ip) { AddResource(ip); });
 }
 
 void PlayerData::InitService() {
-    static const GameDataTables kNoTables;
-    const GameData* data = GameData::Instance();
-    m_DailyQuestManager = std::make_unique<DailyQuestManager>(m_Store, m_Clock, data ? *data : kNoTables);
+    m_DailyQuestManager = std::make_unique<DailyQuestManager>(m_Store, m_Clock, Tables());
     m_DailyQuestManager->m_PayReward = [this](const ItemPackage& ip) {
         AddItem(ip);
         SaveDataToLocal();

@@ -3,18 +3,19 @@
 namespace game {
 
 namespace {
-RewardRefillAds Default(std::string_view key, ItemType kind, int amount, int max, int seconds,
-                        const ProfileStore& store, const engine::Clock& clock) {
-    return RewardRefillAds(std::string(key), max, seconds, ItemPackage{0, kind, Rarity::COMMON, amount}, store, clock);
+RewardRefillAds Default(std::string_view key, const RefillDefault& refill, const ProfileStore& store,
+                        const engine::Clock& clock) {
+    return RewardRefillAds(std::string(key), refill.max, refill.refillTime, refill.reward, store, clock);
 }
 } // namespace
 
-PreAdsRefills::PreAdsRefills(const ProfileStore& store, const engine::Clock& clock,
+PreAdsRefills::PreAdsRefills(const PreAdsRefillConfig& defaults, const ProfileStore& store, const engine::Clock& clock,
                              std::function<void(const ItemPackage&)> pay)
-    : m_FreePreAdsGoldRefill(Default(key_preads_gold, ItemType::GOLD, 2500, 5, 3600, store, clock)),
-      m_FreePreAdsGemRefill(Default(key_preads_gem, ItemType::GEM, 25, 3, 7200, store, clock)),
-      m_FreePreAdsFishCardRefill(Default(key_preads_fish_card, ItemType::CARD_FISH, 2, 3, 7200, store, clock)),
-      m_FreePreAdsWeaponCardRefill(Default(key_preads_weapon_card, ItemType::CARD_WEAPON, 2, 3, 7200, store, clock)),
+    : m_FreePreAdsGoldRefill(Default(key_preads_gold, defaults.m_FreePreAdsGoldRefill, store, clock)),
+      m_FreePreAdsGemRefill(Default(key_preads_gem, defaults.m_FreePreAdsGemRefill, store, clock)),
+      m_FreePreAdsFishCardRefill(Default(key_preads_fish_card, defaults.m_FreePreAdsFishCardRefill, store, clock)),
+      m_FreePreAdsWeaponCardRefill(
+          Default(key_preads_weapon_card, defaults.m_FreePreAdsWeaponCardRefill, store, clock)),
       m_FreeAdsBoxRefill(kFreeBoxSeconds, 1, std::string(key_ads_box), store, clock), m_Store(store), m_Clock(clock),
       m_Pay(std::move(pay)) {}
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/gamedata/PreAdsRefillConfig.h"
 #include "game/profile/MiniTimeRefill.h"
 #include "game/profile/RewardRefillAds.h"
 
@@ -21,8 +22,10 @@ public:
     static constexpr std::string_view key_ads_box = "key_ads_box";
     static constexpr int kFreeBoxSeconds = 10800;
 
-    /// The four refills as a new profile has them and the free-box timer, all full; `pay` grants a claim.
-    PreAdsRefills(const ProfileStore& store, const engine::Clock& clock, std::function<void(const ItemPackage&)> pay);
+    /// The four refills as a new profile has them (`defaults`) and the free-box timer, all full; `pay` grants a
+    /// claim.
+    PreAdsRefills(const PreAdsRefillConfig& defaults, const ProfileStore& store, const engine::Clock& clock,
+                  std::function<void(const ItemPackage&)> pay);
 
     /// Each refill from its stored record, or as a new profile has it (stored by the next SavePreAds);
     /// then the free-box timer. Time spent closed counts.

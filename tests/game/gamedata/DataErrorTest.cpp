@@ -124,6 +124,13 @@ TEST_F(DataCopyTest, MalformedFilesAreReportedWhereTheFaultIs) {
          "\"requireItem\": \"GEM\"", "\"GEM\"", "a bounty asks for"},
         {"bounty size that pays nothing", "bounty_quest.json", "\"rewardScale\": 1.25", "\"rewardScale\": -1.25",
          "-1.25", "must be above 0"},
+        {"free refill paying another kind", "preads_refills.json", "\"it\": \"GEM\", \"ra\": \"COMMON\", \"am\": 25",
+         "\"it\": \"GOLD\", \"ra\": \"COMMON\", \"am\": 25", "\"GOLD\", \"ra\": \"COMMON\", \"am\": 25}",
+         "this refill pays GEM"},
+        {"free refill that can never be claimed", "preads_refills.json", "\"max\": 5", "\"max\": 0",
+         "0, \"refillTime\": 3600", "0 is out of range (1 to 1000000)"},
+        {"free refill that never returns", "preads_refills.json", "\"refillTime\": 3600", "\"refillTime\": 0",
+         "0},\n  \"m_FreePreAdsGem", "0 is out of range (1 to 604800)"},
     };
     for (const Case& c : cases) {
         SetUp();

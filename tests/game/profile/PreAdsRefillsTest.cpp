@@ -10,6 +10,7 @@
 #include "engine/platform/FakeClock.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/TempDir.h"
+#include "game/gamedata/PreAdsRefillConfig.h"
 #include "game/profile/PreAdsRefills.h"
 #include "game/profile/ProfileStore.h"
 
@@ -28,12 +29,13 @@ protected:
     PreAdsRefillsTest() { Restart(); }
 
     PreAdsRefills& Restart() {
-        refills = std::make_unique<PreAdsRefills>(profileStore, clock,
+        refills = std::make_unique<PreAdsRefills>(defaults, profileStore, clock,
                                                   [this](const ItemPackage& item) { paid.push_back(item); });
         refills->LoadPreAds();
         return *refills;
     }
 
+    const PreAdsRefillConfig defaults = PreAdsRefillConfig::Load(FINBLADE_TEST_DATA_DIR "/data/preads_refills.json");
     engine::test::TempDir dir;
     engine::PreferenceStore store{dir.Path() / "prefs.sqlite"};
     ProfileStore profileStore{store};
