@@ -14,15 +14,15 @@
 
 namespace {
 
-/// A store in a fresh temporary folder, removed afterwards.
-class ScratchStore {
+/// A fresh temporary folder, removed afterwards.
+class ScratchDir {
 public:
-    ScratchStore() : m_Dir(MakeDir()), m_Store(m_Dir / "prefs.sqlite") {}
-    ~ScratchStore() {
+    ScratchDir() : m_Dir(MakeDir()) {}
+    ~ScratchDir() {
         std::error_code error;
         std::filesystem::remove_all(m_Dir, error);
     }
-    engine::PreferenceStore& Store() { return m_Store; }
+    const std::filesystem::path& Path() const { return m_Dir; }
 
 private:
     static std::filesystem::path MakeDir() {
@@ -31,6 +31,16 @@ private:
     }
 
     std::filesystem::path m_Dir;
+};
+
+/// A store in a fresh temporary folder.
+class ScratchStore {
+public:
+    ScratchStore() : m_Store(m_Dir.Path() / "prefs.sqlite") {}
+    engine::PreferenceStore& Store() { return m_Store; }
+
+private:
+    ScratchDir m_Dir;
     engine::PreferenceStore m_Store;
 };
 

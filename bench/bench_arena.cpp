@@ -9,6 +9,7 @@
 #include <chrono>
 #include <vector>
 
+#include "app/StartupScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -18,9 +19,7 @@
 #include "game/characters/ShuShi.h"
 #include "game/gamedata/GameData.h"
 #include "game/match/GameManager.h"
-#include "game/match/MainScene.h"
 #include "game/match/MatchData.h"
-#include "game/match/MatchRunner.h"
 #include "game/screens/UI_Game.h"
 #include "game/util/SimplePool.h"
 #include "game/util/Singleton.h"
@@ -38,11 +37,12 @@ public:
         game::SimplePool::Clear();
         engine::Sprites::SetRoot(FINBLADE_BENCH_DATA_DIR "/assets");
         m_Engine = std::make_unique<engine::Engine>(engine::EngineOptions{.headless = true});
-        game::BuildMainScene({.dataDir = FINBLADE_BENCH_DATA_DIR "/data", .autoplay = true});
+        game::SDK::AddServices({.dataDir = FINBLADE_BENCH_DATA_DIR "/data"});
+        game::BuildPlayScene({.autoplay = true});
         for (game::MapConfig& map : game::GameData::Instance()->m_MapConfigs) map.m_MaxCharacter = kFish;
         // Straight into a match, past the menu: the roster is spawned and the stars strewn.
         game::Singleton<game::UI_Game>::Instance().CloseUI(game::UIID::UICMainMenu);
-        game::Singleton<game::MatchData>::Instance().InitGame(game::MatchRunner::kStartScore);
+        game::Singleton<game::MatchData>::Instance().InitGame(game::MatchData::kStartScore);
         game::Singleton<game::GameManager>::Instance().StartGame();
         m_Engine->Frame();
         m_Sushi = engine::Resources::Load("Food/Sushi");

@@ -5,6 +5,8 @@
 #include <spdlog/spdlog.h>
 
 #include "BenchSupport.h"
+#include "app/MatchRunner.h"
+#include "app/StartupScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -13,32 +15,29 @@
 #include "game/characters/Character.h"
 #include "game/gamedata/SkinManager.h"
 #include "game/match/GameManager.h"
-#include "game/match/MainScene.h"
-#include "game/match/MatchRunner.h"
 #include "game/util/SimplePool.h"
 #include "game/util/Singleton.h"
 
 namespace {
 
-std::unique_ptr<engine::Engine> MakeWorld(int matches, engine::PreferenceStore& preferences) {
+std::unique_ptr<engine::Engine> MakeWorld(int matches, const ScratchDir& profile) {
     spdlog::set_level(spdlog::level::err); // the game logs every spawn; the benchmark measures play
     engine::Random::Default().Seed(5);
     game::SimplePool::Clear();
     engine::Sprites::SetRoot(FINBLADE_BENCH_DATA_DIR "/assets");
     auto engine = std::make_unique<engine::Engine>(engine::EngineOptions{.headless = true});
-    game::BuildMainScene({.dataDir = FINBLADE_BENCH_DATA_DIR "/data",
-                          .preferences = &preferences,
-                          .autoplay = true,
-                          .matches = matches});
+    game::SDK::AddServices(
+        {.dataDir = FINBLADE_BENCH_DATA_DIR "/data", .preferencesFile = profile.Path() / "prefs.sqlite"});
+    game::BuildPlayScene({.autoplay = true, .matches = matches});
     return engine;
 }
 
 void BM_FullMatch(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        ScratchStore scratch;
-        auto engine = MakeWorld(1, scratch.Store());
-        auto& runner = game::Singleton<game::MatchRunner>::Instance();
+        ScratchDir scratch;
+        auto engine = MakeWorld(1, scratch);
+        auto& runner = *engine->scenes().FindObjectOfType<game::MatchRunner>();
         state.ResumeTiming();
         while (!runner.IsDone()) engine->Frame();
         state.PauseTiming();
@@ -55,8 +54,8 @@ void BM_FullMatch(benchmark::State& state) {
 BENCHMARK(BM_FullMatch)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_StressFrame(benchmark::State& state) {
-    ScratchStore scratch;
-    auto engine = MakeWorld(1, scratch.Store());
+    ScratchDir scratch;
+    auto engine = MakeWorld(1, scratch);
     engine->Frame(); // the match starts with its roster
     auto& gm = game::Singleton<game::GameManager>::Instance();
     const engine::Template* bot = engine::Resources::Load("Character/Bot");

@@ -12,6 +12,7 @@
 #include "game/match/MainScene.h"
 #include "game/match/MatchData.h"
 #include "game/screens/UI_Game.h"
+#include "game/services/Services.h"
 #include "game/util/SimplePool.h"
 #include "game/util/Singleton.h"
 
@@ -25,7 +26,8 @@ std::unique_ptr<engine::Engine> MakeWorld() {
     game::SimplePool::Clear();
     engine::Sprites::SetRoot(FINBLADE_BENCH_DATA_DIR "/assets");
     auto engine = std::make_unique<engine::Engine>(engine::EngineOptions{.headless = true});
-    game::BuildMainScene({.dataDir = FINBLADE_BENCH_DATA_DIR "/data"});
+    game::SDK::AddServices({.dataDir = FINBLADE_BENCH_DATA_DIR "/data"});
+    game::BuildMainScene({});
     auto& ui = game::Singleton<game::UI_Game>::Instance();
     ui.CloseUI(UIID::UICMainMenu);
     game::Singleton<game::MatchData>::Instance().InitGame(50); // the loading screen lists a roster

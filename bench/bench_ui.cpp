@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/StartupScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/EventSystem.h"
 #include "game/characters/Character.h"
 #include "game/match/GameManager.h"
-#include "game/match/MainScene.h"
 #include "game/match/MatchData.h"
 #include "game/screens/UICIngame.h"
 #include "game/screens/UI_Game.h"
@@ -47,7 +47,8 @@ public:
         const bool window = std::getenv("DISPLAY") != nullptr;
         m_Engine =
             std::make_unique<engine::Engine>(engine::EngineOptions{.headless = !window, .offscreenRenderer = !window});
-        game::BuildMainScene({.dataDir = FINBLADE_BENCH_DATA_DIR "/data", .autoplay = true});
+        game::SDK::AddServices({.dataDir = FINBLADE_BENCH_DATA_DIR "/data"});
+        game::BuildPlayScene({.autoplay = true});
         for (int i = 0; i < 120; ++i) Frame();
     }
     ~Match() {

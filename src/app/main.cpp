@@ -14,6 +14,9 @@
 #include <sstream>
 #include <vector>
 
+#include "app/CheckedDataStamp.h"
+#include "app/MatchRunner.h"
+#include "app/StartupScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameTimes.h"
 #include "engine/core/SceneManager.h"
@@ -28,11 +31,8 @@
 #include "engine/platform/UserDataDir.h"
 #include "engine/render/Sprites.h"
 #include "game/match/DataCheck.h"
-#include "game/match/MainScene.h"
-#include "game/match/MatchRunner.h"
-#include "game/quests/DailyQuestDevKey.h"
-#include "game/util/FPSMonitor.h"
-#include "game/util/Singleton.h"
+#include "game/screens/UI_Game.h"
+#include "game/services/FirstScene.h"
 #include "game/util/Test.h"
 
 namespace fs = std::filesystem;
@@ -56,6 +56,7 @@ struct Options {
     bool dumpPrefs = false;
     bool autoplay = false;
     bool randomLoadout = false;
+    bool skipIntro = false;
     int matches = 0;
     std::string windowSize;
     std::vector<int> killGold; // tier, star, streak, feed
@@ -129,6 +130,9 @@ double WallSeconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
+// Taken as the program is set up, before main: the start the report's main_menu_ms counts from.
+const double kProcessStart = WallSeconds();
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -155,6 +159,7 @@ int main(int argc, char** argv) {
     app.add_flag("--random-loadout", o.randomLoadout,
                  "With --autoplay: every match the player's fish and weapon are drawn from all records")
         ->needs(autoplay);
+    app.add_flag("--skip-intro", o.skipIntro, "Leave out the loading screen's deliberate waits (tests, autoplay)");
     app.add_option("--matches", o.matches, "Stop after this many matches")->check(CLI::Range(1, 1000000));
     app.add_option("--window-size", o.windowSize, "Size of the window (or the headless picture), as WxH")
         ->check([](const std::string& text) {
@@ -196,8 +201,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!OutputsWritable(o)) return 2;
-    // The game plays only data the check accepts, and says why not in the check's own words.
-    if (std::ostringstream check; !game::CheckData(dataDir, assetsDir, check)) {
+    // The game plays only data the check accepts, and says why not in the check's own words. Data that
+    // passed before, unchanged, is not checked again.
+    const fs::path profileDir = engine::UserDataDir(o.profileDir);
+    const game::CheckedDataStamp stamp(profileDir / game::CheckedDataStamp::kFileName, dataDir, assetsDir);
+    const bool checkedBefore = stamp.Matches();
+    if (std::ostringstream check;
+        !checkedBefore && !game::CheckData(dataDir, assetsDir, check, game::DataCheckDepth::Start)) {
         std::cerr << "finblade: " << check.str();
         return 1;
     }
@@ -216,7 +226,6 @@ int main(int argc, char** argv) {
     engine::Sprites::SetRoot(assetsDir);
 
     try {
-        engine::PreferenceStore preferences(engine::PreferenceStore::DefaultFile(o.profileDir));
         engine::EngineOptions engineOptions;
         engineOptions.headless = o.headless;
         engineOptions.fixedDt = o.fixedDt;
@@ -225,31 +234,40 @@ int main(int argc, char** argv) {
         engine::Engine engine(engineOptions);
         if (script) engine.SetScript(std::move(script));
 
-        game::MainSceneConfig scene;
-        scene.dataDir = dataDir;
-        scene.preferences = &preferences;
-        scene.autoplay = o.autoplay;
-        scene.matches = o.matches;
-        scene.randomLoadout = o.randomLoadout;
-        scene.developerMode = o.dev;
-        scene.profileDir = engine::UserDataDir(o.profileDir);
-        scene.adsSettingsFile = o.adsConfig;
-        scene.remoteConfigFile = o.remoteConfig;
-        scene.desktopNotifications = !o.headless;
-        game::BuildMainScene(scene);
-        if (o.dev) {
-            spdlog::info("Developer mode");
-            engine::SceneManager::Current().CreateGameObject("DailyQuestDevKey").AddComponent<game::DailyQuestDevKey>();
-            engine::SceneManager::Current().CreateGameObject("FPSMonitor").AddComponent<game::FPSMonitor>();
-        }
+        if (o.dev) spdlog::info("Developer mode");
+        const game::SDK::FirstScene& loadingScreen = game::BuildStartupScene(
+            {.dataDir = dataDir,
+             .preferencesFile = engine::PreferenceStore::DefaultFile(o.profileDir),
+             .profileDir = profileDir,
+             .adsSettingsFile = o.adsConfig,
+             .remoteConfigFile = o.remoteConfig,
+             .adsAutoplay = o.autoplay,
+             .desktopNotifications = !o.headless},
+            {.autoplay = o.autoplay, .randomLoadout = o.randomLoadout, .matches = o.matches, .developerMode = o.dev},
+            o.skipIntro);
+        if (!checkedBefore) stamp.Record(); // the profile folder exists now
+
+        // What the report reads of the main scene, found once it is in (it stays for the rest of the run).
+        const game::MatchRunner* runner = nullptr;
+        const game::UI_Game* ui = nullptr;
+        engine.scenes().AddActiveSceneChanged([&](engine::Scene&) {
+            runner = engine.scenes().FindObjectOfType<game::MatchRunner>();
+            ui = engine.scenes().FindObjectOfType<game::UI_Game>();
+        });
+        const auto mainMenuShown = [&] {
+            return ui && ui->IsOpenedUI(game::UIID::UICMainMenu) && !loadingScreen.gameObject().activeSelf();
+        };
 
         const double wallStart = WallSeconds();
-        auto& runner = game::Singleton<game::MatchRunner>::Instance();
+        std::optional<double> mainMenuMs;
         engine::FrameTimes frameTimes;
         while (!engine.QuitRequested()) {
+            const bool menuShown = mainMenuShown();
             engine.Frame();
             if (engine.LastWorkSeconds() > 0) frameTimes.Add(engine.LastWorkSeconds());
-            if (engine.QuitRequested() || runner.IsDone()) break;
+            // A whole frame ran with the menu up: what a player waits for from the moment the game starts.
+            if (!mainMenuMs && menuShown && mainMenuShown()) mainMenuMs = (WallSeconds() - kProcessStart) * 1000.0;
+            if (engine.QuitRequested() || (runner && runner->IsDone())) break;
             const double elapsed = o.headless ? engine::Time::unscaledTime : WallSeconds() - wallStart;
             if (o.seconds > 0 && elapsed >= o.seconds) break;
         }
@@ -261,15 +279,17 @@ int main(int argc, char** argv) {
         int status = 0;
         if (!o.screenshot.empty() && !engine.SaveScreenshot(o.screenshot)) status = 1;
         if (!o.report.empty()) {
-            const nlohmann::json report = {{"frames", engine::Time::frameCount},
-                                           {"game_seconds", engine::Time::time},
-                                           {"wall_seconds", wallSeconds},
-                                           {"matches", runner.matches()},
-                                           {"quests_completed", runner.questsCompleted()},
-                                           {"frame_ms",
-                                            {{"mean", frameTimes.MeanMs()},
-                                             {"p99", frameTimes.PercentileMs(0.99)},
-                                             {"drawn", engine.window() != nullptr}}}};
+            const nlohmann::json report = {
+                {"frames", engine::Time::frameCount},
+                {"game_seconds", engine::Time::time},
+                {"wall_seconds", wallSeconds},
+                {"matches", runner ? runner->matches() : nlohmann::json::array()},
+                {"quests_completed", runner ? runner->questsCompleted() : 0},
+                {"main_menu_ms", mainMenuMs ? nlohmann::json(*mainMenuMs) : nlohmann::json()},
+                {"frame_ms",
+                 {{"mean", frameTimes.MeanMs()},
+                  {"p99", frameTimes.PercentileMs(0.99)},
+                  {"drawn", engine.window() != nullptr}}}};
             if (!WriteReport(o.report, report)) status = 1;
         }
         // Stopped by a signal, the run says so as a killed process would, after writing what it was asked to.

@@ -4,7 +4,7 @@ set -euo pipefail
 finblade=$1
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-"$finblade" --headless --autoplay --random-loadout --seed 11 --matches 3 --profile-dir "$out/profile" --report "$out/report.json"
+"$finblade" --skip-intro --headless --autoplay --random-loadout --seed 11 --matches 3 --profile-dir "$out/profile" --report "$out/report.json"
 python3 - "$out/report.json" <<'PY'
 import json, sys
 r = json.load(open(sys.argv[1]))

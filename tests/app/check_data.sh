@@ -29,3 +29,12 @@ for sprite in Shield Heart SlashFx Indicator_Arrow Button_Dash; do
   rm "$broken/assets/sprites/$sprite.svg"
   refused "sprites/$sprite.svg"
 done
+
+# A start that passed leaves a stamp and the next start skips the check; an edit since must still be refused.
+fresh
+start() { "$finblade" --skip-intro --headless --seconds 0.2 --data-dir "$broken" --profile-dir "$broken/profile" 2>&1; }
+start >/dev/null
+[ -s "$broken/profile/data_checked" ] || { echo "a start that passed the check left no stamp"; exit 1; }
+sed -i 's/"isActive": true/"isActive": "yes"/' "$broken/data/ads.json"
+if out=$(start); then echo "the stamp let an edited, broken table through"; exit 1; fi
+grep -q 'ads.json:3:' <<<"$out" || { echo "the start after the edit says otherwise: $out"; exit 1; }

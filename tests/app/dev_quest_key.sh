@@ -10,7 +10,7 @@ import json, sys
 json.dump([{"t": 0.1 + 0.1 * i, "key": "K"} for i in range(15)], open(sys.argv[1], "w"))
 PY
 completed() {
-  "$finblade" --headless --seconds 2.5 --script "$out/keys.json" --profile-dir "$out/$1" --report "$out/$1.json" "${@:2}" >/dev/null
+  "$finblade" --skip-intro --headless --seconds 2.5 --script "$out/keys.json" --profile-dir "$out/$1" --report "$out/$1.json" "${@:2}" >/dev/null
   python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["quests_completed"])' "$out/$1.json"
 }
 dev=$(completed dev --dev)

@@ -9,7 +9,7 @@ out=$("$finblade" --dump-prefs --profile-dir "$dir/none")
 [[ "$out" == "{}" ]] || { echo "a missing profile printed: $out"; exit 1; }
 [[ ! -e "$dir/none" ]] || { echo "the dump created the profile folder"; exit 1; }
 
-"$finblade" --headless --autoplay --matches 1 --seed 4 --profile-dir "$dir/p" --data-dir "$source" >/dev/null
+"$finblade" --skip-intro --headless --autoplay --matches 1 --seed 4 --profile-dir "$dir/p" --data-dir "$source" >/dev/null
 "$finblade" --dump-prefs --profile-dir "$dir/p" >"$dir/dump.json"
 python3 - "$dir/dump.json" "$dir/p/prefs.sqlite" <<'PY'
 import json, sqlite3, sys

@@ -8,7 +8,7 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 written=0
 for run in $(seq 1 20); do
-  SPDLOG_LEVEL=debug "$finblade" --headless --autoplay --seed "$run" --profile-dir "$dir/profile" \
+  SPDLOG_LEVEL=debug "$finblade" --skip-intro --headless --autoplay --seed "$run" --profile-dir "$dir/profile" \
     --data-dir "$source" >"$dir/log-$run" 2>&1 &
   pid=$!
   sleep "$((RANDOM % 2 + 1)).$((RANDOM % 10))"

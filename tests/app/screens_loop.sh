@@ -22,7 +22,7 @@ PY
 for n in $(seq 140 199); do [ -e /tmp/.X$n-lock ] || { display=:$n; break; }; done
 Xvfb "$display" -screen 0 ${W}x${H}x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
-DISPLAY=$display SDL_AUDIODRIVER=dummy "$finblade" --dev --window-size ${W}x${H} --profile-dir "$out/profile" \
+DISPLAY=$display SDL_AUDIODRIVER=dummy "$finblade" --skip-intro --dev --window-size ${W}x${H} --profile-dir "$out/profile" \
   --script "$out/script.json" --report "$out/report.json" --screenshot "$out/menu.png" > "$out/log.txt"
 python3 - "$out/report.json" "$out/log.txt" <<'PY'
 import json, sys

@@ -11,7 +11,7 @@ stop() {
   local name=$1 signal=$2 want=$3
   shift 3
   rm -f "$out/report.json" "$out/log"
-  "$finblade" --autoplay --profile-dir "$out/profile" --report "$out/report.json" "$@" >"$out/log" 2>&1 &
+  "$finblade" --skip-intro --autoplay --profile-dir "$out/profile" --report "$out/report.json" "$@" >"$out/log" 2>&1 &
   local pid=$!
   for _ in $(seq 300); do grep -q 'Init' "$out/log" && break; sleep 0.1; done
   sleep 0.5

@@ -8,7 +8,7 @@ trap 'kill $xvfb 2>/dev/null || true; rm -rf "$out"' EXIT
 for n in $(seq 140 199); do [ -e /tmp/.X$n-lock ] || { display=:$n; break; }; done
 Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
-DISPLAY=$display SDL_AUDIODRIVER=dummy "$finblade" --autoplay --seed 7 --seconds 3 \
+DISPLAY=$display SDL_AUDIODRIVER=dummy "$finblade" --skip-intro --autoplay --seed 7 --seconds 3 \
   --profile-dir "$out/profile" --screenshot "$out/shot.png"
 [ -s "$out/shot.png" ] || { echo "no screenshot written"; exit 1; }
 spread=$(convert "$out/shot.png" -colorspace Gray -format '%[fx:standard_deviation]' info:)

@@ -7,7 +7,11 @@ namespace engine {
 
 GameObject::GameObject(std::string n, Scene& scene, std::uint64_t id) : name(std::move(n)), m_Scene(&scene), m_ID(id) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    // Last added first, as members are: a component may use one added before it (the services use the
+    // store their Manager owns) until its own end.
+    while (!m_Components.empty()) m_Components.pop_back();
+}
 
 bool GameObject::activeInHierarchy() const { return m_ActiveInHierarchy && !m_Destroyed; }
 

@@ -9,7 +9,6 @@
 namespace engine {
 
 namespace {
-constexpr float kLoadStepPerFrame = 0.3f;
 constexpr float kLoadHold = 0.9f;
 } // namespace
 
@@ -27,7 +26,7 @@ std::uint64_t SceneManager::NextID() {
 
 SceneManager::SceneManager() {
     m_Scenes.push_back(std::make_unique<Scene>("DontDestroyOnLoad"));
-    m_Scenes.push_back(std::make_unique<Scene>("Main"));
+    m_Scenes.push_back(std::make_unique<Scene>("Start"));
     m_Persistent = m_Scenes[0].get();
     m_Active = m_Scenes[1].get();
 }
@@ -98,6 +97,17 @@ void SceneManager::Activate(const std::string& name) {
     m_Scenes.push_back(std::make_unique<Scene>(name));
     m_Active = m_Scenes.back().get();
     m_Builders.at(name)(*m_Active);
+    const auto listeners = m_SceneChanged; // a listener may remove itself
+    for (const auto& [id, listener] : listeners) listener(*m_Active);
+}
+
+std::uint64_t SceneManager::AddActiveSceneChanged(SceneChanged listener) {
+    m_SceneChanged.emplace_back(m_NextListener, std::move(listener));
+    return m_NextListener++;
+}
+
+void SceneManager::RemoveActiveSceneChanged(std::uint64_t id) {
+    std::erase_if(m_SceneChanged, [id](const auto& entry) { return entry.first == id; });
 }
 
 bool SceneManager::LoadScene(const std::string& name) {
@@ -209,8 +219,9 @@ void SceneManager::Flush() {
 
     for (auto& load : m_Loads) {
         auto& op = *load.op;
-        op.progress = std::min(kLoadHold, op.progress + kLoadStepPerFrame);
-        if (op.progress >= kLoadHold && op.allowSceneActivation) {
+        // A scene is built as it activates, so there is nothing to wait for: loaded at the first flush.
+        op.progress = kLoadHold;
+        if (op.allowSceneActivation) {
             Activate(load.name);
             op.progress = 1.0f;
             op.isDone = true;

@@ -19,8 +19,9 @@ namespace engine {
 class GameObject;
 class Component;
 
-/// A scene load started with LoadSceneAsync. Progress climbs to 0.9 and holds there until
-/// `allowSceneActivation` is set; the scene then replaces the active one and `isDone` turns true.
+/// A scene load started with LoadSceneAsync. Progress is 0.9 from the end of the frame it was asked
+/// in and holds there until `allowSceneActivation` is set; at the next frame's end the scene then
+/// replaces the active one and `isDone` turns true.
 struct AsyncOperation {
     float progress = 0.0f;
     bool allowSceneActivation = true;
@@ -52,6 +53,11 @@ public:
     /// Unloads every scene but the persistent one and builds `name` in its place.
     bool LoadScene(const std::string& name);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+
+    using SceneChanged = std::function<void(Scene& scene)>;
+    /// `listener` runs each time a loaded scene has become the active one (after it was built).
+    std::uint64_t AddActiveSceneChanged(SceneChanged listener);
+    void RemoveActiveSceneChanged(std::uint64_t id);
 
     /// The first active object's component of type T over the loaded scenes, or nullptr.
     template <class T>
@@ -118,6 +124,8 @@ private:
     };
     std::vector<PendingLoad> m_Loads;
     std::vector<GameObject*> m_ToFree;
+    std::vector<std::pair<std::uint64_t, SceneChanged>> m_SceneChanged;
+    std::uint64_t m_NextListener = 1;
 };
 
 } // namespace engine

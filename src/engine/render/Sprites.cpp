@@ -134,7 +134,7 @@ bool Sprites::IsReadable(const std::string& name) { return ShapeOf(name).readabl
 float Sprites::AspectRatio(const std::string& name) { return ShapeOf(name).aspect; }
 
 glm::vec2 Sprites::Size(const std::string& name) { return ShapeOf(name).size; }
-std::optional<std::string> Sprites::Fault(const std::string& name) {
+std::optional<std::string> Sprites::Fault(const std::string& name, bool rasterise) {
     const std::filesystem::path file = PathOf(name);
     if (file.empty()) return "not a plain sprite name";
     if (!Exists(name)) return std::string(kNoFile);
@@ -145,6 +145,7 @@ std::optional<std::string> Sprites::Fault(const std::string& name) {
     const float aspect = AspectRatio(name);
     if (aspect < kMinAspect || aspect > kMaxAspect)
         return fmt::format("{:.3g} times as wide as high (1/8 to 8 can be drawn)", aspect);
+    if (!rasterise) return std::nullopt;
     // The renderer's own loader, at a small size: what it refuses, the game cannot draw.
     SDL_RWops* in = SDL_RWFromFile(file.string().c_str(), "rb");
     SDL_Surface* surface = in ? IMG_LoadSizedSVG_RW(in, 0, 16) : nullptr;

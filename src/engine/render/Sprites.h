@@ -31,8 +31,9 @@ public:
     /// Sides of a sprite's own size (its viewBox), which screens take as reference pixels.
     static constexpr float kMaxSide = 16384.0f;
     /// Why the sprite cannot be drawn as the game draws it (missing, not an SVG with a size, an aspect
-    /// outside [kMinAspect, kMaxAspect], a picture the rasteriser refuses), or nothing when it can.
-    static std::optional<std::string> Fault(const std::string& name);
+    /// outside [kMinAspect, kMaxAspect], and with `rasterise` a picture the rasteriser refuses), or
+    /// nothing when it can. Rasterising is most of the cost: every sprite is a whole SVG parse.
+    static std::optional<std::string> Fault(const std::string& name, bool rasterise = true);
     static constexpr const char* kNoFile = "no such file"; ///< the fault of a sprite that does not exist
 };
 

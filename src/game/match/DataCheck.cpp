@@ -1,5 +1,5 @@
-#include "game/gamedata/FishParts.h"
 #include "game/match/DataCheck.h"
+#include "game/gamedata/FishParts.h"
 
 #include <functional>
 #include <set>
@@ -24,6 +24,7 @@
 #include "game/gamedata/TextTable.h"
 #include "game/match/MainScene.h"
 #include "game/services/NotificationTexts.h"
+#include "game/services/Services.h"
 #include "game/util/SimplePool.h"
 
 namespace game {
@@ -35,10 +36,12 @@ using Fail = std::function<void(const std::string&)>;
 // Every sprite is parsed once, however often it is named.
 class SpriteCheck {
 public:
+    explicit SpriteCheck(bool rasterise) : m_Rasterise(rasterise) {}
+
     void Require(const std::string& name, const Fail& fail) {
         ++m_Count;
         if (m_Good.contains(name)) return;
-        if (const auto fault = engine::Sprites::Fault(name))
+        if (const auto fault = engine::Sprites::Fault(name, m_Rasterise))
             fail("sprite \"" + name + "\" (" + engine::Sprites::PathOf(name).string() + "): " + *fault);
         m_Good.insert(name);
     }
@@ -47,7 +50,7 @@ public:
     void RequireFile(const std::string& name, const std::string& askedBy) {
         ++m_Count;
         if (m_Good.contains(name)) return;
-        if (const auto fault = engine::Sprites::Fault(name)) {
+        if (const auto fault = engine::Sprites::Fault(name, m_Rasterise)) {
             const std::string what = "sprite \"" + name + "\" is " + askedBy;
             throw engine::DataError(engine::Sprites::PathOf(name).string(), 0, 0,
                                     *fault == engine::Sprites::kNoFile ? what + " but never defined"
@@ -59,6 +62,7 @@ public:
     int Count() const { return m_Count; }
 
 private:
+    bool m_Rasterise;
     std::set<std::string> m_Good;
     int m_Count = 0;
 };
@@ -74,9 +78,8 @@ private:
 int CheckRequiredNames(const std::filesystem::path& dataDir, const GameDataTables& tables, SpriteCheck& sprites) {
     engine::Engine engine(engine::EngineOptions{.headless = true});
     SimplePool::Clear();
-    MainSceneConfig config;
-    config.dataDir = dataDir;
-    BuildMainScene(config);
+    SDK::AddServices({.dataDir = dataDir});
+    BuildMainScene({});
 
     const std::vector<std::string> templates = engine::Resources::Names();
     for (const std::string& name : templates) {
@@ -200,7 +203,8 @@ void CheckEnoughBotNames(const std::filesystem::path& mapsFile, const std::vecto
 
 } // namespace
 
-bool CheckData(const std::filesystem::path& dataDir, const std::filesystem::path& assetsDir, std::ostream& report) {
+bool CheckData(const std::filesystem::path& dataDir, const std::filesystem::path& assetsDir, std::ostream& report,
+               DataCheckDepth depth) {
     try {
         engine::Sprites::SetRoot(assetsDir);
         GameDataTables tables;
@@ -216,7 +220,7 @@ bool CheckData(const std::filesystem::path& dataDir, const std::filesystem::path
         CheckEnoughBotNames(dataDir / "maps.json", botNames);
         SDK::AdsSettings::Load(dataDir / "ads.json");
 
-        SpriteCheck sprites;
+        SpriteCheck sprites(depth == DataCheckDepth::Full);
         CheckFishSprites(dataDir / "fish.json", skins, sprites);
         CheckWeaponSprites(dataDir / "weapons.json", skins, sprites);
         CheckSkillIcons(dataDir / "fish_skills.csv", sprites);

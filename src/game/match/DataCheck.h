@@ -11,7 +11,12 @@ namespace game {
 // asks for (engine/core/RequiredNames.h). Stops at the first fault, which it writes to `report` as
 // "file:line:column: message", and returns false; on success it writes one summary line and returns true.
 // No fault escapes: an unforeseen one is reported the same way.
+//
+// At every start the game runs the check without rasterising the sprites (DataCheckDepth::Start): that
+// is nine tenths of the check's time, and a sprite the rasteriser refuses is still logged and drawn as
+// a placeholder at play. --check-data rasterises every one.
+enum class DataCheckDepth { Start, Full };
 bool CheckData(const std::filesystem::path& dataDir, const std::filesystem::path& assetsDir,
-               std::ostream& report = std::cerr);
+               std::ostream& report = std::cerr, DataCheckDepth depth = DataCheckDepth::Full);
 
 } // namespace game

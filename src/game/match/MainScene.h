@@ -1,28 +1,24 @@
 #pragma once
-#include <filesystem>
+#include <functional>
 
-namespace engine {
-class PreferenceStore;
-}
+#include "game/characters/CharacterTemplates.h"
 
 namespace game {
 
-struct MainSceneConfig {
-    std::filesystem::path dataDir; ///< the tables (data/)
-    engine::PreferenceStore* preferences = nullptr;
-    bool autoplay = false;      ///< the player's fish is steered by the bot brain
-    int matches = 0;            ///< matches to play before the run may end; 0 = for ever
-    bool developerMode = false; ///< the developer keys work
-    /// The player's folder for the service layer (ads, analytics, remote values); empty: no service layer.
-    std::filesystem::path profileDir{};
-    std::filesystem::path adsSettingsFile{};  ///< empty: the profile folder's
-    std::filesystem::path remoteConfigFile{}; ///< empty: the profile folder's
-    bool randomLoadout = false; ///< autoplay: each match draws the player's fish and weapon at random
-    bool desktopNotifications = false; ///< due come-back notifications go to the desktop's service
+/// What the main scene is built with besides the services, which it finds already running.
+struct MainSceneOptions {
+    BrainHook playerBrain{};    ///< steers the player's fish instead of the controls (autoplay)
+    bool developerMode = false; ///< the screens' developer buttons work
+    /// Adds the run's own tools (the match runner, developer keys) once the controllers exist and before
+    /// the main menu opens, which on a new profile's first start goes straight into a match.
+    std::function<void()> addTools{};
 };
 
-/// Builds the game's world in the current scene: the long-lived services, the templates, the camera
-/// with the arena background, and the match controllers. Throws engine::DataError on a broken table.
-void BuildMainScene(const MainSceneConfig& config);
+/// Every template the game instantiates by name: the arena's, the screens' and the characters'.
+void RegisterGameTemplates(BrainHook playerBrain);
+
+/// The main scene in the current scene: the event system, the templates, the camera with the arena
+/// background, the screens (opened on the main menu) and the match controllers.
+void BuildMainScene(const MainSceneOptions& options);
 
 } // namespace game

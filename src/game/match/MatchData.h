@@ -1,9 +1,9 @@
 #pragma once
-#include <optional>
-#include <utility>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -22,6 +22,7 @@ struct MapConfig;
 /// scores eating and kills with three-second chains, and ranks.
 class MatchData : public engine::Component {
 public:
+    static constexpr int kStartScore = 50; ///< every fish's score as Play sets a match up
     static constexpr int kBaseKillScore = 50;
     static constexpr float kMultiKillWindow = 3.0f;
     static constexpr float kSpawnMargin = 10.0f;

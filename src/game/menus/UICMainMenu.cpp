@@ -14,7 +14,6 @@
 #include "game/gamedata/GameData.h"
 #include "game/match/GameManager.h"
 #include "game/match/MatchData.h"
-#include "game/match/MatchRunner.h"
 #include "game/menus/SettingSwitches.h"
 #include "game/menus/UIFish.h"
 #include "game/menus/UIResourceBar.h"
@@ -178,9 +177,7 @@ void UICMainMenu::DespawnAllUIFish() {
 
 void UICMainMenu::OnClickButtonPlay() {
     manager->CloseUI(m_ID);
-    if (const MatchRunner* runner = engine::SceneManager::Current().FindObjectOfType<MatchRunner>())
-        runner->DrawLoadout();
-    Singleton<MatchData>::Instance().InitGame(MatchRunner::kStartScore);
+    Singleton<MatchData>::Instance().InitGame(MatchData::kStartScore);
     if (auto* loading = manager->OpenUI<UICLoadingMatch>(UIID::UICLoadingMatch))
         loading->Setup([] { Singleton<GameManager>::Instance().StartGame(); });
     if (PlayerData* profile = PlayerData::Instance()) profile->IncreasePlayedGame();

@@ -16,6 +16,11 @@ struct FakeUtc {
     std::chrono::system_clock::time_point now{std::chrono::system_clock::time_point{} + 1'000'000h};
 };
 
+// The autoplayed card closes once its close button shows. The ad's "displayed" report reaches the
+// manager through the main-thread queue, so under load a short close delay can pass before it and the
+// manager is never seen showing; a long one keeps the ad up until the test has looked.
+const nlohmann::json kAdStaysUp = {{"close_button_seconds", 60}};
+
 bool ShowsAppOpen(AdsFixture& f) { return f.card().IsPresenting(); }
 
 // Steps until the app-open ad has loaded (and the remote values are read).
@@ -29,7 +34,7 @@ AppOpenAdsManager& Ready(AdsFixture& f, FakeUtc& clock) {
 
 TEST(AppOpenAdsManagerTest, ShowsOnReturnOnlyAfterLongEnoughAway) {
     FakeUtc clock;
-    AdsFixture f({{"close_button_seconds", 0.1}}, {{"remote_aoa_active", true}});
+    AdsFixture f(kAdStaysUp, {{"remote_aoa_active", true}});
     AppOpenAdsManager& aoa = Ready(f, clock);
 
     aoa.OnApplicationPause(true);
@@ -47,9 +52,7 @@ TEST(AppOpenAdsManagerTest, ShowsOnReturnOnlyAfterLongEnoughAway) {
 // The engine tells the manager of the app going away and coming back.
 TEST(AppOpenAdsManagerTest, TheEngineTellsItOfTheReturn) {
     FakeUtc clock;
-    // The ad stays up long enough to be seen here: a whole engine frame after the fixture's own steps
-    // counts the wall time since the engine started, which under load passes a short close delay at once.
-    AdsFixture f({{"close_button_seconds", 60}}, {{"remote_aoa_active", true}});
+    AdsFixture f(kAdStaysUp, {{"remote_aoa_active", true}});
     AppOpenAdsManager& aoa = Ready(f, clock);
     SDL_Event away{};
     away.type = SDL_APP_DIDENTERBACKGROUND;

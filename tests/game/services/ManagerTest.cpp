@@ -16,9 +16,11 @@ namespace {
 TEST(ManagerTest, GoingToTheBackgroundLeavesTheStoreLogEmpty) {
     engine::test::TempDir dir;
     const auto file = dir.Path() / "prefs.sqlite";
-    engine::PreferenceStore store(file);
     engine::Engine engine(engine::EngineOptions{.headless = true});
-    engine.scenes().CreateGameObject("Services").AddComponent<Manager>(&store);
+    engine::PreferenceStore& store = *engine.scenes()
+                                          .CreateGameObject("Services")
+                                          .AddComponent<Manager>(std::make_unique<engine::PreferenceStore>(file))
+                                          .preferences();
     engine.Frame();
     for (int i = 0; i < 50; ++i) ASSERT_TRUE(store.SetInt("key_" + std::to_string(i), i));
     auto log = file;

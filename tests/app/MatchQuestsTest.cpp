@@ -6,13 +6,13 @@
 
 #include <spdlog/spdlog.h>
 
+#include "app/MatchRunner.h"
+#include "app/StartupScene.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/TempDir.h"
 #include "engine/render/Sprites.h"
-#include "game/match/MainScene.h"
-#include "game/match/MatchRunner.h"
 #include "game/profile/PlayerData.h"
 #include "game/util/SimplePool.h"
 #include "game/util/Singleton.h"
@@ -26,15 +26,13 @@ TEST(MatchQuestsTest, AnAutoplayedMatchMovesTheMatchQuests) {
     SimplePool::Clear();
     engine::Sprites::SetRoot(FINBLADE_TEST_DATA_DIR "/assets");
     engine::test::TempDir dir;
-    engine::PreferenceStore store(dir.Path() / "prefs.sqlite");
+    const auto storeFile = dir.Path() / "prefs.sqlite";
     int kills = 0, bossKills = 0;
     {
         engine::Engine engine(engine::EngineOptions{.headless = true, .fixedDt = 1.0f / 60.0f});
-        BuildMainScene({.dataDir = FINBLADE_TEST_DATA_DIR "/data",
-                        .preferences = &store,
-                        .autoplay = true,
-                        .matches = 1});
-        auto& runner = Singleton<MatchRunner>::Instance();
+        SDK::AddServices({.dataDir = FINBLADE_TEST_DATA_DIR "/data", .preferencesFile = storeFile});
+        BuildPlayScene({.autoplay = true, .matches = 1});
+        auto& runner = *engine.scenes().FindObjectOfType<MatchRunner>();
         while (!runner.IsDone()) engine.Frame();
         kills = runner.matches().back()["kills"].get<int>();
         bossKills = runner.matches().back()["boss_kills"].get<int>();
@@ -55,6 +53,7 @@ TEST(MatchQuestsTest, AnAutoplayedMatchMovesTheMatchQuests) {
     }
     SimplePool::Clear();
     spdlog::set_level(spdlog::level::info);
+    engine::PreferenceStore store(storeFile);
     EXPECT_NE(store.GetString("key_d_q").find(R"({"tgID":0,"iclm":0,"clds":"1"})"), std::string::npos)
         << "every count is stored at once";
 }

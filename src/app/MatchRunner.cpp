@@ -1,4 +1,4 @@
-#include "game/match/MatchRunner.h"
+#include "app/MatchRunner.h"
 
 #include <algorithm>
 #include <numeric>
@@ -11,9 +11,9 @@
 #include "game/characters/Character.h"
 #include "game/gamedata/SkinManager.h"
 #include "game/match/MatchData.h"
-#include "game/util/EventBus.h"
 #include "game/screens/UICEndGame.h"
 #include "game/screens/UI_Game.h"
+#include "game/util/EventBus.h"
 #include "game/util/Singleton.h"
 
 namespace game {
@@ -101,6 +101,7 @@ void MatchRunner::OnFinished() {
                  {"routines", scenes.routines().Count()},
                  {"tweens", engine::TweenManager::Current().ActiveCount()}};
     m_AwaitEndScreen = true;
+    DrawLoadout(); // for the next match
 }
 
 // The result as the end screen shows it.

@@ -14,14 +14,12 @@ namespace game {
 /// it was asked for.
 class MatchRunner : public engine::Component {
 public:
-    static constexpr int kStartScore = 50;
-
     int m_MatchesToPlay = 0; ///< 0: play on for ever
     int m_MatchesFinished = 0;
     /// Autoplay soaks: every match the player plays a fish and a weapon drawn from all records, so every
     /// skill gets played. Overrides the loadout the match would otherwise use.
     bool m_RandomLoadout = false;
-    /// Draws that loadout; called just before the match is set up (InitGame).
+    /// Draws the next match's loadout (with m_RandomLoadout), before Play sets that match up.
     void DrawLoadout() const;
     bool IsDone() const { return m_MatchesToPlay > 0 && m_MatchesFinished >= m_MatchesToPlay; }
     const nlohmann::json& matches() const { return m_Matches; }

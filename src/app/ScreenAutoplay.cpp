@@ -1,4 +1,4 @@
-#include "game/match/ScreenAutoplay.h"
+#include "app/ScreenAutoplay.h"
 
 #include <SDL2/SDL.h>
 

@@ -1,0 +1,45 @@
+#include "game/services/Services.h"
+
+#include <chrono>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/DesktopNotifier.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Random.h"
+#include "game/gamedata/GameData.h"
+#include "game/gamedata/SkinManager.h"
+#include "game/profile/PlayerData.h"
+#include "game/services/Manager.h"
+#include "game/services/PushNotificationManager.h"
+#include "game/services/ServiceLayer.h"
+#include "game/util/EventBus.h"
+
+namespace game::SDK {
+
+engine::GameObject& AddServices(const ServicesConfig& config) {
+    engine::GameObject& services = engine::SceneManager::Current().CreateGameObject("Services");
+    auto& manager = services.AddComponent<Manager>(
+        config.preferencesFile.empty() ? nullptr : std::make_unique<engine::PreferenceStore>(config.preferencesFile));
+    engine::PreferenceStore* preferences = manager.preferences();
+    services.AddComponent<game::EventManager>();
+    services.AddComponent<EventManager>();
+    services.AddComponent<GameData>(config.dataDir, preferences);
+    services.AddComponent<SkinManager>(config.dataDir);
+    if (preferences) services.AddComponent<PlayerData>(*preferences);
+    if (config.profileDir.empty()) return services;
+    AddServiceLayer(services, {.dataDir = config.dataDir,
+                               .profileDir = config.profileDir,
+                               .adsSettingsFile = config.adsSettingsFile,
+                               .remoteConfigFile = config.remoteConfigFile,
+                               .autoplay = config.adsAutoplay});
+    services.AddComponent<PushNotificationManager>(
+        NotificationTexts::Load(config.dataDir / "notifications.json"),
+        config.profileDir / engine::NotificationScheduler::kFileName,
+        config.desktopNotifications ? std::make_unique<engine::DesktopNotifier>("Finblade") : nullptr,
+        [] { return std::chrono::system_clock::now(); }, engine::Random::Default());
+    return services;
+}
+
+} // namespace game::SDK

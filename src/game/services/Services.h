@@ -1,0 +1,27 @@
+#pragma once
+#include <filesystem>
+
+namespace engine {
+class GameObject;
+}
+
+namespace game::SDK {
+
+/// Where the long-lived services read and keep their files.
+struct ServicesConfig {
+    std::filesystem::path dataDir;           ///< the tables (data/)
+    std::filesystem::path preferencesFile{}; ///< the player's stored profile; empty: no profile (tools, tests)
+    /// The player's folder for the service layer (ads, analytics, remote values, notifications); empty: none.
+    std::filesystem::path profileDir{};
+    std::filesystem::path adsSettingsFile{};  ///< empty: the profile folder's
+    std::filesystem::path remoteConfigFile{}; ///< empty: the profile folder's
+    bool adsAutoplay = false;                 ///< ads are watched and closed by themselves
+    bool desktopNotifications = false;        ///< due come-back notifications go to the desktop's service
+};
+
+/// The long-lived services on one "Services" object in the current scene, kept across scene loads: the
+/// Manager (which owns the preference store), the event buses, the game data, the profile, the service
+/// layer (ads, remote values, analytics) and the notifications. Throws engine::DataError on a broken table.
+engine::GameObject& AddServices(const ServicesConfig& config);
+
+} // namespace game::SDK
