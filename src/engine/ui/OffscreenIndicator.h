@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/RequiredNames.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -30,6 +31,10 @@ public:
         float angle;
     };
     static std::optional<Placement> EdgePlacement(glm::vec2 point, glm::vec2 screen, float margin);
+    /// The same for a marker `size` pixels wide that must stay off `keepClear` (a panel at the edge): one
+    /// that would cover it slides along its edge past the panel's nearer end, still pointing at the object.
+    static std::optional<Placement> EdgePlacement(glm::vec2 point, glm::vec2 screen, float margin, float size,
+                                                  const ScreenRect& keepClear);
 
 protected:
     void OnEnable() override;
@@ -41,6 +46,7 @@ protected:
 class OffscreenMarkers : public Graphic {
 public:
     float margin = 48.0f;
+    RectTransform* keepClear = nullptr; ///< a panel at the edge that markers must not hide behind
 
     OffscreenMarkers() { raycastTarget = false; }
     void Draw(Renderer& renderer, float alpha) override;

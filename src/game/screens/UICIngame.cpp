@@ -94,7 +94,7 @@ void UICIngame::Build(engine::GameObject& root) {
     auto& hud = root.AddComponent<UICIngame>();
 
     // Under everything: the markers of fish beyond the view, then the joystick's area.
-    CreateStretched(screen, "Markers").gameObject().AddComponent<engine::OffscreenMarkers>();
+    auto& markers = CreateStretched(screen, "Markers").gameObject().AddComponent<engine::OffscreenMarkers>();
     RectTransform& input = CreateStretched(screen, "InputControll");
     hud.m_InputControll = &input.gameObject();
     RectTransform& stickArea = CreateNode(input, "Joystick");
@@ -150,6 +150,7 @@ void UICIngame::Build(engine::GameObject& root) {
     // Top right: the five best.
     RectTransform& ranks = CreateNode(screen, "Ranks", {1, 0}, {-m, 30}, {450, kRowHeight * kRankRows + 28});
     ui::AddPanel(ranks, 36).color.a = 0.85f;
+    markers.keepClear = &ranks; // a marker half hidden behind the list would be missed
     for (int i = 0; i < kRankRows; ++i) {
         RectTransform& row = CreateNode(ranks, fmt::format("Rank{}", i));
         row.anchorMin = {0, 0};

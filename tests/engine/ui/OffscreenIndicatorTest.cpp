@@ -27,4 +27,26 @@ TEST(OffscreenIndicatorTest, SitsOnTheInsetEdgeTowardTheObjectAndHidesForObjects
     EXPECT_FALSE(OffscreenIndicator::EdgePlacement({10, 490}, screen, 50));
 }
 
+TEST(OffscreenIndicatorTest, MarkersSlideAlongTheirEdgeOffAPanelAndKeepPointingAtTheObject) {
+    const glm::vec2 screen{1000, 500};
+    const engine::ScreenRect panel{700, 20, 280, 200}; // a list in the top right corner
+    struct Case {
+        const char* name;
+        glm::vec2 point;
+        glm::vec2 position;
+        float angle;
+    };
+    for (const Case& c : {Case{"right edge, slides below the panel", {2000, 100}, {950, 240}, 7.595f},
+                          Case{"top edge, slides left of the panel", {2000, -1000}, {680, 50}, 38.501f},
+                          Case{"clear of the panel, stays", {2000, 400}, {950, 295}, -5.711f},
+                          Case{"other side, stays", {-500, 250}, {50, 250}, 180}}) {
+        const auto p = OffscreenIndicator::EdgePlacement(c.point, screen, 50, 40, panel);
+        ASSERT_TRUE(p) << c.name;
+        EXPECT_NEAR(p->position.x, c.position.x, 0.01f) << c.name;
+        EXPECT_NEAR(p->position.y, c.position.y, 0.01f) << c.name;
+        EXPECT_NEAR(std::remainder(p->angle - c.angle, 360.0f), 0.0f, 0.01f) << c.name;
+    }
+    EXPECT_FALSE(OffscreenIndicator::EdgePlacement({900, 100}, screen, 50, 40, panel)) << "in view: no marker";
+}
+
 } // namespace
