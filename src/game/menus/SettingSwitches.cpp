@@ -17,10 +17,7 @@ constexpr float kRowHeight = 130.0f;
 
 SwitchButton& Row(engine::RectTransform& parent, const char* name, const char* icon, const char* label, float y) {
     engine::RectTransform& row = engine::CreateNode(parent, name, {0.5f, 0}, {0, y}, {680, 110});
-    auto& image =
-        engine::CreateNode(row, "Icon", {0, 0.5f}, {0, 0}, {96, 96}).gameObject().AddComponent<engine::Image>(icon);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
+    ui::AddIcon(engine::CreateNode(row, "Icon", {0, 0.5f}, {0, 0}, {96, 96}), icon);
     ui::AddLabel(engine::CreateStretched(row, "Label", {120, 0, 240, 0}), label, 56, engine::TextAlign::Left);
     engine::RectTransform& knob = engine::CreateNode(row, "Switch", {1, 0.5f}, {0, 0}, {200, 96});
     knob.pivot = {1, 0.5f};

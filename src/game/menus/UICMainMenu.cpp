@@ -36,18 +36,6 @@ using engine::TextAlign;
 
 constexpr int kMaps = 5;
 
-Image& AddIcon(RectTransform& node, const std::string& sprite) {
-    auto& image = node.gameObject().AddComponent<Image>(sprite);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
-}
-
-engine::Button& IconButton(RectTransform& node, const glm::vec4& color, const std::string& icon) {
-    engine::Button& button = ui::AddButton(node, color);
-    AddIcon(CreateStretched(node, "Icon", {24, 18, 24, 30}), icon);
-    return button;
-}
 } // namespace
 
 void UICMainMenu::Build(engine::GameObject& root) {
@@ -63,8 +51,8 @@ void UICMainMenu::Build(engine::GameObject& root) {
     menu.m_FishTemplate = engine::Resources::Load(UIFish::kTemplate);
 
     // Top: settings, the game's name, the counters.
-    RectTransform& setting = CreateNode(screen, "ButtonSetting", {0, 0}, {m, 30}, {120, 120});
-    menu.m_SettingButton = &IconButton(setting, ui::kSecondary, "Icon_Settings");
+    menu.m_SettingButton = &ui::AddIconButton(CreateNode(screen, "ButtonSetting", {0, 0}, {m, 30}, {120, 120}),
+                                              ui::kSecondary, "Icon_Settings", {24, 18, 24, 30});
     ui::AddLabel(CreateNode(screen, "Title", {0, 0}, {m + 150, 30}, {640, 120}), "FINBLADE", 96, TextAlign::Left,
                  ui::kPrimary);
     RectTransform& gem = CreateNode(screen, "GemBar", {1, 0}, {-m, 44}, {260, 90});
@@ -90,7 +78,7 @@ void UICMainMenu::Build(engine::GameObject& root) {
     }
     RectTransform& skulls = CreateNode(map, "Skulls", {1, 0.5f}, {-24, 0}, {250, 200});
     skulls.pivot = {1, 0.5f};
-    AddIcon(CreateNode(skulls, "Icon", {0.5f, 0}, {0, 0}, {100, 100}), "Skull_1_1");
+    ui::AddIcon(CreateNode(skulls, "Icon", {0.5f, 0}, {0, 0}, {100, 100}), "Skull_1_1");
     RectTransform& track = CreateNode(skulls, "Progress", {0.5f, 1}, {0, -50}, {240, 34});
     auto& slider = track.gameObject().AddComponent<engine::Slider>();
     slider.interactable = false;
@@ -101,9 +89,8 @@ void UICMainMenu::Build(engine::GameObject& root) {
     menu.m_UIMapProgress = &progress;
 
     // Bottom right: Play, the largest and warmest button.
-    RectTransform& play = CreateNode(screen, "ButtonPlay", {1, 1}, {-m, -40}, {560, 210});
-    play.pivot = {1, 1};
-    menu.m_PlayButton = &ui::AddButton(play, ui::kPrimary, "PLAY", 110);
+    menu.m_PlayButton =
+        &ui::AddButton(CreateNode(screen, "ButtonPlay", {1, 1}, {-m, -40}, {560, 210}), ui::kPrimary, "PLAY", 110);
 
     // Bottom centre: the doors to the inventory, chest, shop and quests, shown once those screens exist.
     const char* later[] = {"ButtonFish", "ButtonWeapon", "ButtonChest", "ButtonShop", "ButtonDailyQuest"};

@@ -61,12 +61,10 @@ void UIFish::Build(engine::GameObject& root) {
     fish.m_SpeechBubble->blocksRaycasts = false;
     bubble.gameObject().AddComponent<engine::Image>("UI_Bubble").raycastTarget = false;
     for (const char* sprite : kThoughts) {
-        auto& icon =
-            engine::CreateStretched(bubble, sprite, {34, 22, 34, 38}).gameObject().AddComponent<engine::Image>(sprite);
-        icon.preserveAspect = true;
-        icon.raycastTarget = false;
-        icon.gameObject().SetActive(false);
-        fish.m_SpeechIcons.push_back(&icon.gameObject());
+        engine::GameObject& icon =
+            ui::AddIcon(engine::CreateStretched(bubble, sprite, {34, 22, 34, 38}), sprite).gameObject();
+        icon.SetActive(false);
+        fish.m_SpeechIcons.push_back(&icon);
     }
 }
 

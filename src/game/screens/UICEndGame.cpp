@@ -20,7 +20,6 @@
 #include "game/match/GameManager.h"
 #include "game/match/MatchData.h"
 #include "game/profile/PlayerData.h"
-#include "game/screens/PopIn.h"
 #include "game/screens/UIRank.h"
 #include "game/screens/UI_Game.h"
 #include "game/screens/UiStyle.h"
@@ -41,13 +40,6 @@ constexpr float kArcRadius = 230.0f;
 constexpr float kNeedleSize = 400.0f;
 constexpr float kKillRowHeight = 58.0f;
 
-Image& AddIcon(RectTransform& node, const std::string& sprite) {
-    auto& image = node.gameObject().AddComponent<Image>(sprite);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
-}
-
 engine::GameObject& AddBanner(RectTransform& panel, const char* name, const char* words, const glm::vec4& color) {
     RectTransform& banner = CreateNode(panel, name, {0.5f, 0.0f}, {0, -40}, {720, 150});
     ui::AddRound(banner, color, 60).raycastTarget = false;
@@ -60,17 +52,13 @@ void UICEndGame::Build(engine::GameObject& root) {
     RectTransform& screen = root.AddComponent<RectTransform>();
     screen.SetStretched();
     auto& end = root.AddComponent<UICEndGame>();
-    ui::AddDim(screen);
-
-    RectTransform& panel = CreateNode(screen, "Panel", {0.5f, 0.5f}, {0, 40}, {1560, 900});
-    panel.gameObject().AddComponent<PopIn>();
-    ui::AddPanel(panel, 60);
+    RectTransform& panel = ui::AddPopup(screen, {0, 40}, {1560, 900});
     end.m_WinBanner = &AddBanner(panel, "WinBanner", "VICTORY!", ui::kPositive);
     end.m_LoseBanner = &AddBanner(panel, "LoseBanner", "GOOD TRY!", ui::kNegative);
 
     // Left: the fish and how the match went.
     RectTransform& result = CreateNode(panel, "Result", {0, 0}, {60, 140}, {420, 480});
-    end.m_ImageFish = &AddIcon(CreateNode(result, "Fish", {0.5f, 0}, {0, 10}, {380, 190}), "Fish_1_lv_1");
+    end.m_ImageFish = &ui::AddIcon(CreateNode(result, "Fish", {0.5f, 0}, {0, 10}, {380, 190}), "Fish_1_lv_1");
     auto line = [&](const char* name, float y) {
         return &ui::AddLabel(CreateNode(result, name, {0, 0}, {0, y}, {420, 64}), "", 42, TextAlign::Left);
     };
@@ -91,7 +79,7 @@ void UICEndGame::Build(engine::GameObject& root) {
                      TextAlign::Left, ui::kSoftText);
         rank.m_FishName = &ui::AddLabel(CreateStretched(row, "Name", {44, 0, 110, 0}), "", 36, TextAlign::Left);
         rank.m_FishName->font = engine::Font::Body;
-        AddIcon(CreateNode(row, "Skull", {1, 0.5f}, {-64, 0}, {44, 44}), "Skull_1_1");
+        ui::AddIcon(CreateNode(row, "Skull", {1, 0.5f}, {-64, 0}, {44, 44}), "Skull_1_1");
         rank.m_Score =
             &ui::AddLabel(CreateNode(row, "Kills", {1, 0.5f}, {0, 0}, {56, kKillRowHeight}), "", 38, TextAlign::Right);
         end.m_UIKillRank.push_back(&rank);
@@ -101,7 +89,7 @@ void UICEndGame::Build(engine::GameObject& root) {
     RectTransform& gold = CreateNode(panel, "Gold", {0.5f, 0}, {0, 140}, {440, 110});
     ui::AddRound(gold, glm::vec4(ui::kOutline.r, ui::kOutline.g, ui::kOutline.b, 0.55f), 50).raycastTarget = false;
     end.m_GoldBar = &CreateNode(gold, "Icon", {0, 0.5f}, {20, 0}, {90, 90});
-    AddIcon(*end.m_GoldBar, "Icon_Gold");
+    ui::AddIcon(*end.m_GoldBar, "Icon_Gold");
     end.m_TextCoinGain =
         &ui::AddLabel(CreateStretched(gold, "Text", {120, 0, 20, 0}), "0", 80, TextAlign::Center, ui::kPrimary);
     RectTransform& arc = CreateNode(panel, "Spin", {0.5f, 0}, {0, 280}, {2 * kArcRadius + 120, kArcRadius + 80});
@@ -123,26 +111,22 @@ void UICEndGame::Build(engine::GameObject& root) {
     RectTransform& needle = CreateNode(arc, "Arrow", {0, 0}, {0, 0}, {kNeedleSize, kNeedleSize});
     needle.pivot = {0.5f, 0.5f};
     needle.anchoredPosition = hub;
-    AddIcon(needle, "Spin_Needle");
+    ui::AddIcon(needle, "Spin_Needle");
     end.m_SpinArrow = &needle;
 
     // Bottom: home, the advertisement's claim, and the plain claim (the primary action).
-    RectTransform& home = CreateNode(panel, "ButtonHome", {0, 1}, {70, -60}, {150, 150});
-    home.pivot = {0, 1};
-    end.m_ButtonHome = &ui::AddButton(home, ui::kSecondary);
-    AddIcon(CreateStretched(home, "Icon", {30, 24, 30, 36}), "Icon_Home");
+    end.m_ButtonHome = &ui::AddIconButton(CreateNode(panel, "ButtonHome", {0, 1}, {70, -60}, {150, 150}),
+                                          ui::kSecondary, "Icon_Home", {30, 24, 30, 36});
     RectTransform& watch = CreateNode(panel, "ButtonWatchClaim", {0.5f, 1}, {-250, -60}, {460, 150});
-    watch.pivot = {0.5f, 1};
     end.m_ButtonWatchClaim = &ui::AddButton(watch, ui::kSecondary);
-    AddIcon(CreateNode(watch, "Video", {0, 0.5f}, {24, -8}, {84, 84}), "Icon_Video");
+    ui::AddIcon(CreateNode(watch, "Video", {0, 0.5f}, {24, -8}, {84, 84}), "Icon_Video");
     end.m_TextBonus = &ui::AddLabel(CreateStretched(watch, "Bonus", {110, 14, 20, 80}), "CLAIM X2", 46);
     RectTransform& bonusGold = CreateStretched(watch, "Gold", {110, 72, 20, 22});
-    AddIcon(CreateNode(bonusGold, "Icon", {0, 0.5f}, {40, 0}, {50, 50}), "Icon_Gold");
+    ui::AddIcon(CreateNode(bonusGold, "Icon", {0, 0.5f}, {40, 0}, {50, 50}), "Icon_Gold");
     end.m_TextCoinGainBonus =
         &ui::AddLabel(CreateStretched(bonusGold, "Text", {96, 0, 0, 0}), "0", 44, TextAlign::Left, ui::kPrimary);
-    RectTransform& claim = CreateNode(panel, "ButtonClaim", {0.5f, 1}, {270, -60}, {520, 150});
-    claim.pivot = {0.5f, 1};
-    end.m_ButtonClaim = &ui::AddButton(claim, ui::kPrimary, "CLAIM", 72);
+    end.m_ButtonClaim =
+        &ui::AddButton(CreateNode(panel, "ButtonClaim", {0.5f, 1}, {270, -60}, {520, 150}), ui::kPrimary, "CLAIM", 72);
 }
 
 void UICEndGame::Init() {

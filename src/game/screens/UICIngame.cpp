@@ -68,19 +68,12 @@ engine::AnimationClip ComboPop() {
     return clip;
 }
 
-Image& AddIcon(RectTransform& node, const std::string& sprite) {
-    auto& image = node.gameObject().AddComponent<Image>(sprite);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
-}
-
 // A bar with an icon on its left and its number on it.
 std::pair<Image*, engine::Text*> BuildBar(RectTransform& parent, const std::string& name, float y,
                                           const glm::vec4& color, const std::string& icon) {
     RectTransform& bar = CreateNode(parent, name, {0.5f, 1.0f}, {30.0f, y}, {560.0f, 46.0f});
     Image& fill = ui::AddBar(bar, color);
-    AddIcon(CreateNode(bar, "Icon", {0.0f, 0.5f}, {-70.0f, 0.0f}, {64.0f, 64.0f}), icon);
+    ui::AddIcon(CreateNode(bar, "Icon", {0.0f, 0.5f}, {-70.0f, 0.0f}, {64.0f, 64.0f}), icon);
     engine::Text& text = ui::AddLabel(CreateStretched(bar, "Text"), "", 36.0f);
     return {&fill, &text};
 }
@@ -111,16 +104,16 @@ void UICIngame::Build(engine::GameObject& root) {
     RectTransform& hearts = CreateNode(screen, "Hearts", {0, 0}, {m + 136, 44}, {204, 84});
     for (int i = 0; i < kHeartIcons; ++i) {
         RectTransform& slot = CreateNode(hearts, fmt::format("Slot{}", i), {0, 0}, {i * 70.0f, 10}, {64, 64});
-        AddIcon(slot, kHeartSprite).color = glm::vec4(0.1f, 0.15f, 0.3f, 0.55f); // a lost life leaves its place
+        ui::AddIcon(slot, kHeartSprite).color = glm::vec4(0.1f, 0.15f, 0.3f, 0.55f); // a lost life leaves its place
         hud.m_Heart.push_back(&CreateStretched(slot, "Heart").gameObject());
-        AddIcon(*hud.m_Heart.back()->GetComponent<RectTransform>(), kHeartSprite);
+        ui::AddIcon(*hud.m_Heart.back()->GetComponent<RectTransform>(), kHeartSprite);
     }
     RectTransform& kills = CreateNode(screen, "Kills", {0, 0}, {m + 350, 50}, {220, 72});
-    AddIcon(CreateNode(kills, "Icon", {0, 0.5f}, {0, 0}, {68, 68}), kKillSprite);
+    ui::AddIcon(CreateNode(kills, "Icon", {0, 0.5f}, {0, 0}, {68, 68}), kKillSprite);
     hud.m_KillNumberTxt = &ui::AddLabel(CreateStretched(kills, "Text", {80, 0, 0, 0}), "0", 58, TextAlign::Left);
     RectTransform& gold = CreateNode(screen, "Gold", {0, 0}, {m, 166}, {300, 72});
     hud.m_TargetGold = &CreateNode(gold, "Icon", {0, 0.5f}, {0, 0}, {68, 68});
-    AddIcon(*hud.m_TargetGold, kGoldSprite);
+    ui::AddIcon(*hud.m_TargetGold, kGoldSprite);
     hud.m_GoldText =
         &ui::AddLabel(CreateStretched(gold, "Text", {82, 0, 0, 0}), "0", 58, TextAlign::Left, ui::kPrimary);
 
@@ -131,7 +124,7 @@ void UICIngame::Build(engine::GameObject& root) {
     RectTransform& bounty = CreateNode(screen, "Bounty", {0.5f, 0}, {0, 148}, {430, 66});
     hud.m_BountyGroup = &bounty.gameObject();
     ui::AddRound(bounty, glm::vec4(ui::kPanel.r, ui::kPanel.g, ui::kPanel.b, 0.8f), 30).raycastTarget = false;
-    hud.m_ImageRequireItem = &AddIcon(CreateNode(bounty, "Item", {0, 0.5f}, {12, 0}, {54, 54}), kBountyItemSprite);
+    hud.m_ImageRequireItem = &ui::AddIcon(CreateNode(bounty, "Item", {0, 0.5f}, {12, 0}, {54, 54}), kBountyItemSprite);
     RectTransform& track = CreateNode(bounty, "Progress", {0, 0.5f}, {80, 0}, {210, 24});
     auto& slider = track.gameObject().AddComponent<engine::Slider>();
     slider.interactable = false;
@@ -143,7 +136,7 @@ void UICIngame::Build(engine::GameObject& root) {
     RectTransform& combo = CreateNode(screen, "Combo", {0.5f, 0}, {0, 250}, {512, 160});
     combo.pivot = {0.5f, 0.5f};
     combo.anchoredPosition = {0, 330};
-    hud.m_ImagesTextCombo = &AddIcon(combo, hud.m_ComboImages.front());
+    hud.m_ImagesTextCombo = &ui::AddIcon(combo, hud.m_ComboImages.front());
     hud.m_TextCombo = &ui::AddLabel(CreateStretched(combo, "Text", {60, 44, 60, 24}), "", 56);
     hud.m_AnimationTextCombo = &combo.gameObject().AddComponent<engine::ClipPlayer>();
 
@@ -180,9 +173,9 @@ void UICIngame::Build(engine::GameObject& root) {
     // The skill button: dimmed under a dark fill that sweeps away as the cool-down runs out, with the
     // seconds left on it; a glowing ring when it is ready.
     RectTransform& skill = CreateNode(screen, "ButtonSkill", {1, 1}, {-400, -290}, {170, 170});
-    Image& ring = AddIcon(CreateStretched(skill, "Ready", {-34, -34, -34, -34}), kSkillReady);
+    Image& ring = ui::AddIcon(CreateStretched(skill, "Ready", {-34, -34, -34, -34}), kSkillReady);
     hud.m_SkillButton = &ui::AddSpriteButton(skill, kSkillButton);
-    Image& fill = AddIcon(CreateStretched(skill, "CoolDown", {6, 6, 6, 6}), kSkillFill);
+    Image& fill = ui::AddIcon(CreateStretched(skill, "CoolDown", {6, 6, 6, 6}), kSkillFill);
     fill.color = glm::vec4(0.02f, 0.06f, 0.16f, 0.72f);
     fill.fillMethod = Image::Fill::Radial;
     engine::Text& seconds = ui::AddLabel(CreateStretched(skill, "Seconds"), "", 70);

@@ -12,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiNode.h"
 #include "game/ads/AdsManager.h"
-#include "game/screens/PopIn.h"
 #include "game/screens/UI_Game.h"
 #include "game/screens/UiStyle.h"
 
@@ -29,12 +28,8 @@ void UICRevive::Build(engine::GameObject& root) {
     RectTransform& screen = root.AddComponent<RectTransform>();
     screen.SetStretched();
     auto& revive = root.AddComponent<UICRevive>();
-    ui::AddDim(screen);
-
-    RectTransform& panel = CreateNode(screen, "Panel", {0.5f, 0.5f}, {0, 0}, {900, 760});
-    panel.gameObject().AddComponent<PopIn>();
-    ui::AddPanel(panel, 60);
-    ui::AddLabel(CreateNode(panel, "Title", {0.5f, 0}, {0, 40}, {800, 110}), "SECOND CHANCE?", 84);
+    RectTransform& panel = ui::AddPopup(screen, {0, 0}, {900, 760});
+    ui::AddTitle(panel, "SECOND CHANCE?", 800, 84);
 
     // The countdown: a ring that empties around the seconds left.
     RectTransform& clock = CreateNode(panel, "Clock", {0.5f, 0}, {0, 170}, {300, 300});
@@ -51,15 +46,10 @@ void UICRevive::Build(engine::GameObject& root) {
 
     // Watch a video to live on (waits for advertisements), or let the match end.
     RectTransform& watch = CreateNode(panel, "ButtonRevive", {0.5f, 1}, {0, -190}, {560, 140});
-    watch.pivot = {0.5f, 1};
     revive.m_ReviveButton = &ui::AddButton(watch, ui::kPositive, "    REVIVE", 64);
-    auto& video =
-        CreateNode(watch, "Video", {0, 0.5f}, {40, -8}, {84, 84}).gameObject().AddComponent<Image>("Icon_Video");
-    video.preserveAspect = true;
-    video.raycastTarget = false;
-    RectTransform& skip = CreateNode(panel, "ButtonSkip", {0.5f, 1}, {0, -44}, {380, 110});
-    skip.pivot = {0.5f, 1};
-    revive.m_LoseitButton = &ui::AddButton(skip, ui::kSecondary, "NO THANKS", 48);
+    ui::AddIcon(CreateNode(watch, "Video", {0, 0.5f}, {40, -8}, {84, 84}), "Icon_Video");
+    revive.m_LoseitButton = &ui::AddButton(CreateNode(panel, "ButtonSkip", {0.5f, 1}, {0, -44}, {380, 110}),
+                                           ui::kSecondary, "NO THANKS", 48);
 }
 
 void UICRevive::Init() {

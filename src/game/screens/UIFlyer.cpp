@@ -6,6 +6,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/screens/UiStyle.h"
 #include "game/util/SimplePool.h"
 
 namespace game {
@@ -13,11 +14,10 @@ namespace game {
 const engine::TemplateName UIFlyer::kTemplate{"UI/Flyer"};
 
 void UIFlyer::Build(engine::GameObject& root) {
-    root.AddComponent<engine::RectTransform>().SetAnchored({0, 0}, {0, 0}, {96, 96});
+    auto& rect = root.AddComponent<engine::RectTransform>();
+    rect.SetAnchored({0, 0}, {0, 0}, {96, 96});
     auto& flyer = root.AddComponent<UIFlyer>();
-    flyer.m_Image = &root.AddComponent<engine::Image>("Icon_Gold");
-    flyer.m_Image->preserveAspect = true;
-    flyer.m_Image->raycastTarget = false;
+    flyer.m_Image = &ui::AddIcon(rect, "Icon_Gold");
 }
 
 engine::RectTransform& UIFlyer::Transform() {

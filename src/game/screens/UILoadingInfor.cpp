@@ -18,12 +18,8 @@ UILoadingInfor& UILoadingInfor::Build(engine::RectTransform& node) {
     auto& row = node.gameObject().AddComponent<UILoadingInfor>();
     const float h = node.sizeDelta.y;
     ui::AddRound(node, glm::vec4(ui::kOutline.r, ui::kOutline.g, ui::kOutline.b, 0.45f), h / 2).raycastTarget = false;
-    auto& flag = engine::CreateNode(node, "Flag", {0, 0.5f}, {h * 0.3f, 0}, {h * 1.2f, h * 0.8f})
-                     .gameObject()
-                     .AddComponent<engine::Image>("Flag_None");
-    flag.preserveAspect = true;
-    flag.raycastTarget = false;
-    row.m_CountryFlag = &flag;
+    row.m_CountryFlag =
+        &ui::AddIcon(engine::CreateNode(node, "Flag", {0, 0.5f}, {h * 0.3f, 0}, {h * 1.2f, h * 0.8f}), "Flag_None");
     engine::RectTransform& name = engine::CreateStretched(node, "Name", {h * 1.75f, 0, h * 0.4f, 0});
     row.m_CanvasGroupName = &name.gameObject().AddComponent<engine::CanvasGroup>();
     row.m_TextName = &ui::AddLabel(name, "", h * 0.5f, engine::TextAlign::Left);

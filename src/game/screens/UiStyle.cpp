@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiNode.h"
+#include "game/screens/PopIn.h"
 
 namespace game::ui {
 
@@ -60,6 +61,13 @@ engine::Button& AddButton(engine::RectTransform& node, const glm::vec4& color, c
     return button;
 }
 
+engine::Button& AddIconButton(engine::RectTransform& node, const glm::vec4& color, const std::string& icon,
+                              glm::vec4 insets) {
+    engine::Button& button = AddButton(node, color);
+    AddIcon(engine::CreateStretched(node, "Icon", insets), icon);
+    return button;
+}
+
 engine::Button& AddSpriteButton(engine::RectTransform& node, const std::string& sprite) {
     auto& image = node.gameObject().AddComponent<engine::Image>(sprite);
     image.preserveAspect = true;
@@ -80,6 +88,25 @@ engine::Image& AddBar(engine::RectTransform& node, const glm::vec4& color) {
 
 engine::Image& AddDim(engine::RectTransform& screen) {
     return engine::CreateStretched(screen, "Dim").gameObject().AddComponent<engine::Image>("", kDim);
+}
+
+engine::Image& AddIcon(engine::RectTransform& node, const std::string& sprite) {
+    auto& image = node.gameObject().AddComponent<engine::Image>(sprite);
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
+engine::RectTransform& AddPopup(engine::RectTransform& screen, glm::vec2 position, glm::vec2 size) {
+    AddDim(screen);
+    engine::RectTransform& panel = engine::CreateNode(screen, "Panel", {0.5f, 0.5f}, position, size);
+    panel.gameObject().AddComponent<PopIn>();
+    AddPanel(panel, 60);
+    return panel;
+}
+
+engine::Text& AddTitle(engine::RectTransform& panel, const std::string& text, float width, float size) {
+    return AddLabel(engine::CreateNode(panel, "Title", {0.5f, 0}, {0, 40}, {width, 110}), text, size);
 }
 
 } // namespace game::ui

@@ -42,6 +42,9 @@ engine::Text& AddLabel(engine::RectTransform& node, const std::string& text, flo
 /// `label` is not empty.
 engine::Button& AddButton(engine::RectTransform& node, const glm::vec4& color, const std::string& label = "",
                           float labelSize = 52.0f);
+/// A button of `color` with the picture `icon` on its face, inset by `insets` (left, top, right, bottom).
+engine::Button& AddIconButton(engine::RectTransform& node, const glm::vec4& color, const std::string& icon,
+                              glm::vec4 insets);
 /// A round sprite button (the match controls): scales when pressed.
 engine::Button& AddSpriteButton(engine::RectTransform& node, const std::string& sprite);
 /// A bar filling `node`: a rounded panel track and a rounded fill of `color` that shrinks with its amount.
@@ -49,5 +52,12 @@ engine::Button& AddSpriteButton(engine::RectTransform& node, const std::string& 
 engine::Image& AddBar(engine::RectTransform& node, const glm::vec4& color);
 /// A full-screen layer that dims and swallows every press under a popup.
 engine::Image& AddDim(engine::RectTransform& screen);
+/// A picture that keeps its proportions and lets presses through: icons on panels and buttons.
+engine::Image& AddIcon(engine::RectTransform& node, const std::string& sprite);
+/// A popup over `screen`: dims what is under it and pops in a panel `size` big, `position` off the centre.
+/// Returns the panel.
+engine::RectTransform& AddPopup(engine::RectTransform& screen, glm::vec2 position, glm::vec2 size);
+/// A popup's title along the top of its panel.
+engine::Text& AddTitle(engine::RectTransform& panel, const std::string& text, float width, float size);
 
 } // namespace game::ui
