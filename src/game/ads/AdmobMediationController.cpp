@@ -2,17 +2,10 @@
 
 #include <spdlog/spdlog.h>
 
-#include "game/ads/demo/DemoAdService.h"
-
 namespace game::SDK {
 
 namespace {
 using Kind = DemoAdReport::Kind;
-}
-
-DemoAdNetwork* AdmobMediationController::Network() const {
-    DemoAdService* service = DemoAdService::Instance();
-    return service ? &service->Network(AdsMediationType::ADMOB) : nullptr;
 }
 
 void AdmobMediationController::Awake() {
@@ -74,10 +67,7 @@ void AdmobMediationController::RequestInterstitialAd() {
     Replace(m_InterstitialAds, AdFormat::Interstitial, m_AdmobID_Intertitials);
 }
 
-bool AdmobMediationController::IsInterstitialLoaded() {
-    DemoAdNetwork* network = Network();
-    return network && m_InterstitialAds && network->IsLoaded(m_InterstitialAds);
-}
+bool AdmobMediationController::IsInterstitialLoaded() { return IsLoaded(m_InterstitialAds); }
 
 void AdmobMediationController::ShowInterstitialAd(Callback intersShowSuccessCallback) {
     m_InterstitialAdShowSuccessCallback = std::move(intersShowSuccessCallback);
@@ -126,10 +116,7 @@ void AdmobMediationController::RequestRewardVideoAd() {
     Replace(m_RewardVideoAds, AdFormat::Rewarded, m_AdmobID_RewardVideo);
 }
 
-bool AdmobMediationController::IsRewardVideoLoaded() {
-    DemoAdNetwork* network = Network();
-    return network && m_RewardVideoAds && network->IsLoaded(m_RewardVideoAds);
-}
+bool AdmobMediationController::IsRewardVideoLoaded() { return IsLoaded(m_RewardVideoAds); }
 
 void AdmobMediationController::ShowRewardVideoAd(Callback successCallback, Callback failedCallback) {
     AdsMediationController::ShowRewardVideoAd(std::move(successCallback), std::move(failedCallback));

@@ -14,7 +14,6 @@ public:
 
     std::string m_AndroidAdmobID_AppId; ///< a setting; not read
     AdsID m_AdmobID_Intertitials, m_AdmobID_RewardVideo, m_AdmobID_Banner;
-    bool m_IsWatchSuccess = false;
 
     void Init() override;
     void InitBannerAds() override;
@@ -40,7 +39,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    DemoAdNetwork* Network() const;
     /// A new provider object for `ids`' current id replaces `object` (unless that one is on screen).
     void Replace(int& object, AdFormat format, const AdsID& ids);
     void Discard(int& object);
@@ -48,8 +46,7 @@ private:
     void OnRewardedReport(const DemoAdReport& report);
     void OnBannerReport(const DemoAdReport& report);
 
-    // Provider objects, by the demonstration network's ad id (0: none); and the ones on screen.
-    int m_InterstitialAds = 0, m_RewardVideoAds = 0, bannerView = 0;
+    // The provider objects on screen.
     int m_ShownInterstitial = 0, m_ShownRewardVideo = 0;
     bool m_BannerShown = false;
 };

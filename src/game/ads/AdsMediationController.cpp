@@ -57,6 +57,16 @@ DevicePlatform AdsMediationController::Platform() const {
     return service ? service->platform() : DevicePlatform::Android;
 }
 
+DemoAdNetwork* AdsMediationController::Network() {
+    DemoAdService* service = DemoAdService::Instance();
+    return service ? &service->Network(GetAdsMediationType()) : nullptr;
+}
+
+bool AdsMediationController::IsLoaded(int adId) {
+    DemoAdNetwork* network = Network();
+    return network && adId && network->IsLoaded(adId);
+}
+
 void AdsMediationController::OnDestroy() {
     // The network is gone already when the demonstration service went first (its threads end then too).
     if (m_Network && DemoAdService::Instance()) m_Network->Unsubscribe(m_Listener);

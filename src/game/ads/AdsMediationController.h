@@ -16,6 +16,7 @@ public:
     bool m_IsActive = true; ///< whether the adapter may be used at all
     AdsMediationType m_AdsMediationType = AdsMediationType::MAX;
     bool IsInited = false;
+    bool m_IsWatchSuccess = false; ///< the rewarded video on screen has paid its reward
 
     Callback m_InterstitialAdCloseCallback, m_InterstitialAdLoadSuccessCallback, m_InterstitialAdLoadFailCallback,
         m_InterstitialAdShowSuccessCallback, m_InterstitialAdShowFailCallback;
@@ -51,6 +52,14 @@ protected:
     void QueueNextFrame(Callback action);
     /// The device the demonstration service plays (Android when there is none).
     DevicePlatform Platform() const;
+    /// This provider's network in the demonstration service; none once the service is gone.
+    DemoAdNetwork* Network();
+    /// Whether `adId` (0: none) is loaded and ready to show.
+    bool IsLoaded(int adId);
+
+    // The provider's ad of each format, by the demonstration network's ad id (0: none): the one loading or
+    // held; reports of any other are stale.
+    int m_InterstitialAds = 0, m_RewardVideoAds = 0, bannerView = 0;
 
     void OnDestroy() override;
 

@@ -3,7 +3,6 @@
 #include <spdlog/spdlog.h>
 
 #include "game/ads/AdsManager.h"
-#include "game/ads/demo/DemoAdService.h"
 #include "game/services/AnalyticsService.h"
 
 namespace game::SDK {
@@ -25,11 +24,6 @@ const char* FormatName(AdFormat format) {
     return "";
 }
 } // namespace
-
-DemoAdNetwork* MaxMediationController::Network() const {
-    DemoAdService* service = DemoAdService::Instance();
-    return service ? &service->Network(AdsMediationType::MAX) : nullptr;
-}
 
 void MaxMediationController::Start() {
     m_ApplicationKey = m_MaxSdkKey;
@@ -55,7 +49,7 @@ void MaxMediationController::OnReport(const DemoAdReport& report) {
     if (report.format == AdFormat::Interstitial && m_ListensInterstitial) OnInterstitialReport(report);
     if (report.format == AdFormat::Rewarded && m_ListensRewarded) OnRewardedReport(report);
     if (report.format == AdFormat::Banner && m_ListensBanner && report.kind == Kind::Loaded &&
-        report.adId == m_BannerAd)
+        report.adId == bannerView)
         ShowBannerAds();
 }
 
@@ -72,22 +66,19 @@ void MaxMediationController::InitInterstitialAd(Callback adClosedCallback, Callb
 void MaxMediationController::RequestInterstitialAd() {
     spdlog::info("Request MAX Interstitial");
     if (DemoAdNetwork* network = Network())
-        m_InterstitialAd = network->Load(AdFormat::Interstitial, InterstitialAdUnitID());
+        m_InterstitialAds = network->Load(AdFormat::Interstitial, InterstitialAdUnitID());
 }
 
-bool MaxMediationController::IsInterstitialLoaded() {
-    DemoAdNetwork* network = Network();
-    return network && network->IsLoaded(m_InterstitialAd);
-}
+bool MaxMediationController::IsInterstitialLoaded() { return IsLoaded(m_InterstitialAds); }
 
 void MaxMediationController::ShowInterstitialAd(Callback intersShowSuccessCallback) {
     m_InterstitialAdShowSuccessCallback = std::move(intersShowSuccessCallback);
     spdlog::info("Show MAX Interstitial");
-    if (DemoAdNetwork* network = Network()) network->Show(m_InterstitialAd);
+    if (DemoAdNetwork* network = Network()) network->Show(m_InterstitialAds);
 }
 
 void MaxMediationController::OnInterstitialReport(const DemoAdReport& report) {
-    const bool current = report.adId == m_InterstitialAd;
+    const bool current = report.adId == m_InterstitialAds;
     switch (report.kind) {
     case Kind::Loaded:
         if (!current) return;
@@ -126,22 +117,19 @@ void MaxMediationController::InitRewardVideoAd(Callback videoClosed, Callback vi
 
 void MaxMediationController::RequestRewardVideoAd() {
     spdlog::info("Request MAX RewardedVideoAd");
-    if (DemoAdNetwork* network = Network()) m_RewardedAd = network->Load(AdFormat::Rewarded, RewardAdUnitID());
+    if (DemoAdNetwork* network = Network()) m_RewardVideoAds = network->Load(AdFormat::Rewarded, RewardAdUnitID());
 }
 
-bool MaxMediationController::IsRewardVideoLoaded() {
-    DemoAdNetwork* network = Network();
-    return network && network->IsLoaded(m_RewardedAd);
-}
+bool MaxMediationController::IsRewardVideoLoaded() { return IsLoaded(m_RewardVideoAds); }
 
 void MaxMediationController::ShowRewardVideoAd(Callback successCallback, Callback failedCallback) {
     AdsMediationController::ShowRewardVideoAd(std::move(successCallback), std::move(failedCallback));
     m_IsWatchSuccess = false;
-    if (DemoAdNetwork* network = Network()) network->Show(m_RewardedAd);
+    if (DemoAdNetwork* network = Network()) network->Show(m_RewardVideoAds);
 }
 
 void MaxMediationController::OnRewardedReport(const DemoAdReport& report) {
-    const bool current = report.adId == m_RewardedAd;
+    const bool current = report.adId == m_RewardVideoAds;
     switch (report.kind) {
     case Kind::Displayed:
         Invoke(m_RewardedVideoShowStartCallback);
@@ -186,7 +174,7 @@ void MaxMediationController::OnRewardedReport(const DemoAdReport& report) {
 void MaxMediationController::InitBannerAds() {
     spdlog::info("Banner MAX Init");
     m_ListensBanner = true;
-    if (DemoAdNetwork* network = Network()) m_BannerAd = network->Load(AdFormat::Banner, BannerAdUnitID());
+    if (DemoAdNetwork* network = Network()) bannerView = network->Load(AdFormat::Banner, BannerAdUnitID());
 }
 
 void MaxMediationController::ShowBannerAds() {

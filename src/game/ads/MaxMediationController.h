@@ -14,7 +14,6 @@ public:
 
     std::string m_MaxSdkKey;      ///< a setting
     std::string m_ApplicationKey; ///< copied from m_MaxSdkKey at start
-    bool m_IsWatchSuccess = false;
     std::string m_RewardAdUnitID_Android, m_RewardAdUnitID_IOS;
     std::string m_InterstitialAdUnitID_Android, m_InterstitialAdUnitID_IOS;
     std::string m_BannerAdUnitID_Android, m_BannerAdUnitID_IOS;
@@ -43,13 +42,10 @@ protected:
     void OnReport(const DemoAdReport& report) override;
 
 private:
-    DemoAdNetwork* Network() const;
     void OnInterstitialReport(const DemoAdReport& report);
     void OnRewardedReport(const DemoAdReport& report);
     void OnRevenuePaid(const DemoAdReport& report);
 
-    // The ad each unit is loading or holds; reports of an older load are stale.
-    int m_InterstitialAd = 0, m_RewardedAd = 0, m_BannerAd = 0;
     bool m_ListensInterstitial = false, m_ListensRewarded = false, m_ListensBanner = false;
 };
 

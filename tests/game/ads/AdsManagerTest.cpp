@@ -4,7 +4,6 @@
 
 #include "AdsFixture.h"
 #include "game/ads/AdmobMediationController.h"
-#include "game/ads/MaxMediationController.h"
 
 namespace game::SDK {
 namespace {
@@ -135,11 +134,6 @@ struct EarnCase {
 
 class EarnedPathTest : public ::testing::TestWithParam<EarnCase> {};
 
-bool WatchReported(AdsMediationController* m) {
-    if (auto* max = dynamic_cast<MaxMediationController*>(m)) return max->m_IsWatchSuccess;
-    return dynamic_cast<AdmobMediationController*>(m)->m_IsWatchSuccess;
-}
-
 TEST_P(EarnedPathTest, PaysOnceAtTheReportOrTheNextFrameOrAtTheClose) {
     const EarnCase c = GetParam();
     AdsFixture f(QuickAds({{"platform", c.platform}}), nullptr,
@@ -155,7 +149,7 @@ TEST_P(EarnedPathTest, PaysOnceAtTheReportOrTheNextFrameOrAtTheClose) {
         "Win_Spin", [&] { ++earned; }, nullptr);
 
     AdsMediationController* adapter = ads.GetSelectedRewardVideosMediation();
-    ASSERT_TRUE(f.StepUntil([&] { return WatchReported(adapter); }));
+    ASSERT_TRUE(f.StepUntil([&] { return adapter->m_IsWatchSuccess; }));
     EXPECT_EQ(earned, c.earnedWhenReported);
     f.Step();
     EXPECT_EQ(earned, c.earnedNextFrame);
