@@ -38,5 +38,9 @@ for n in $(seq 140 199); do [ -e /tmp/.X$n-lock ] || { display=:$n; break; }; do
 Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+# The leak check at exit stops every thread; a windowed run still has the GL driver's threads winding down,
+# and once in a loaded run the sanitizer's own tracer crashed there (exit 1). Leaks are checked by every
+# other run of the suite; these rows are about the signals.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 DISPLAY=$display stop "window, SIGTERM" TERM 143
 DISPLAY=$display stop "window, SIGINT" INT 130
