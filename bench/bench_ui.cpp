@@ -49,7 +49,9 @@ public:
             std::make_unique<engine::Engine>(engine::EngineOptions{.headless = !window, .offscreenRenderer = !window});
         game::SDK::AddServices({.dataDir = FINBLADE_BENCH_DATA_DIR "/data"});
         game::BuildPlayScene({.autoplay = true});
-        for (int i = 0; i < 120; ++i) Frame();
+        // Through the menu and the match's loading screen, as the autoplay taps them, into the match.
+        for (int i = 0; i < 1200 && !game::UICIngame::Find(); ++i) Frame();
+        for (int i = 0; i < 60; ++i) Frame();
     }
     ~Match() {
         m_Engine.reset();
