@@ -81,8 +81,7 @@ TEST(AppOpenAdsManagerTest, RemoteSwitchOffMeansNoAppOpenAdEver) {
 TEST(AppOpenAdsManagerTest, FirstLoadAdShowsOnceWhileTheGameStillLoads) {
     for (const bool loadingEnded : {false, true}) {
         SCOPED_TRACE(loadingEnded ? "the loading screen ended first" : "still loading");
-        AdsFixture f({{"close_button_seconds", 0.1}},
-                     {{"remote_aoa_active", true}, {"remote_aoa_show_first_time_active", true}});
+        AdsFixture f(kAdStaysUp, {{"remote_aoa_active", true}, {"remote_aoa_show_first_time_active", true}});
         AppOpenAdsManager& aoa = *AppOpenAdsManager::Instance();
         aoa.m_IsDoneShowAdsFirstTime = loadingEnded;
         f.WaitForStart();
