@@ -1,9 +1,9 @@
 #include "app/CheckedDataStamp.h"
 
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <spdlog/spdlog.h>
 
@@ -17,25 +17,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// FNV-1a, 64 bits: a stable digest of the listing (std::hash may differ between builds).
-void Mix(std::uint64_t& hash, const std::string& text) {
-    for (unsigned char c : text) hash = (hash ^ c) * 0x100000001b3ULL;
-    hash = (hash ^ 0xff) * 0x100000001b3ULL; // ends the field, so "ab","c" differs from "a","bc"
-}
-
-void MixFile(std::uint64_t& hash, const fs::path& file, const std::string& name) {
+// One line a file: its name, size and modification time.
+void ListFile(std::string& listing, const fs::path& file, const std::string& name) {
     std::error_code error;
     const auto size = fs::file_size(file, error);
     const auto time = fs::last_write_time(file, error);
-    Mix(hash, fmt::format("{} {} {}", name, error ? 0 : size, time.time_since_epoch().count()));
+    listing += fmt::format("{}\t{}\t{}\n", name, error ? 0 : size, time.time_since_epoch().count());
 }
 
-void MixFolder(std::uint64_t& hash, const fs::path& root) {
-    std::set<fs::path> files; // sorted, so the order the folder lists them in does not matter
+void ListFolder(std::string& listing, const fs::path& root) {
     std::error_code error;
+    listing += fs::absolute(root, error).string() + "\n";
+    error.clear();
+    std::set<fs::path> files; // sorted, so the order the folder lists them in does not matter
     for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error))
         if (it->is_regular_file(error)) files.insert(it->path());
-    for (const fs::path& file : files) MixFile(hash, file, fs::relative(file, root, error).string());
+    for (const fs::path& file : files) ListFile(listing, file, fs::relative(file, root, error).string());
 }
 
 } // namespace
@@ -44,14 +41,12 @@ CheckedDataStamp::CheckedDataStamp(fs::path stampFile, fs::path dataDir, fs::pat
     : m_File(std::move(stampFile)), m_DataDir(std::move(dataDir)), m_AssetsDir(std::move(assetsDir)) {}
 
 std::string CheckedDataStamp::Fingerprint() const {
-    std::uint64_t hash = 0xcbf29ce484222325ULL;
-    std::error_code error;
-    Mix(hash, fs::absolute(m_DataDir, error).string());
-    MixFolder(hash, m_DataDir);
-    Mix(hash, fs::absolute(m_AssetsDir, error).string());
-    MixFolder(hash, m_AssetsDir);
-    MixFile(hash, "/proc/self/exe", "executable");
-    return fmt::format("{:016x}", hash);
+    std::string listing;
+    ListFolder(listing, m_DataDir);
+    ListFolder(listing, m_AssetsDir);
+    ListFile(listing, "/proc/self/exe", "executable");
+    // The standard hash may differ between builds; a new build changes the listing anyway.
+    return fmt::format("{:016x}", std::hash<std::string>{}(listing));
 }
 
 bool CheckedDataStamp::Matches() const {

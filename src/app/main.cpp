@@ -237,7 +237,7 @@ int main(int argc, char** argv) {
         if (o.dev) spdlog::info("Developer mode");
         const game::SDK::FirstScene& loadingScreen = game::BuildStartupScene(
             {.dataDir = dataDir,
-             .preferencesFile = engine::PreferenceStore::DefaultFile(o.profileDir),
+             .preferencesFile = profileDir / engine::PreferenceStore::kFileName,
              .profileDir = profileDir,
              .adsSettingsFile = o.adsConfig,
              .remoteConfigFile = o.remoteConfig,

@@ -9,10 +9,12 @@ from misc import save, round_rect, ridge, weed, coral, star_pts, WATER, STAR
 SHADOW = '#0B1E3F'
 
 
-def glyph(d, draw):
-    """Draws a glyph twice: a shadow a little down, then the white face."""
+def glyph(out, name, draw):
+    """Saves a 128-pixel icon whose glyph is drawn twice: a shadow a little down, then the white face."""
+    d = Doc(128, 128)
     draw(d, 2, 5, SHADOW, 0.45)
     draw(d, 0, 0, '#FFFFFF', 1.0)
+    return save(d, out, name, box=False)
 
 
 def home(out):
@@ -21,9 +23,7 @@ def home(out):
                 (74 + dx, 112 + dy), (74 + dx, 80 + dy), (54 + dx, 80 + dy), (54 + dx, 112 + dy),
                 (28 + dx, 112 + dy), (28 + dx, 58 + dy), (14 + dx, 58 + dy)]
         d.path(Path().poly(roof), fill=col, fill_opacity=op)
-    d = Doc(128, 128)
-    glyph(d, draw)
-    return save(d, out, 'Icon_Home', box=False)
+    return glyph(out, 'Icon_Home', draw)
 
 
 def close(out):
@@ -33,9 +33,7 @@ def close(out):
             pts = [(64 + dx + x * c - y * s, 64 + dy + x * s + y * c) for x, y in
                    ((-50, -12), (50, -12), (50, 12), (-50, 12))]
             d.path(Path().poly(pts), fill=col, fill_opacity=op)
-    d = Doc(128, 128)
-    glyph(d, draw)
-    return save(d, out, 'Icon_Close', box=False)
+    return glyph(out, 'Icon_Close', draw)
 
 
 def settings(out):
@@ -48,9 +46,7 @@ def settings(out):
         d.path(Path().poly(pts), fill=col, fill_opacity=op)
         d.circle((64 + dx, 64 + dy), 18, fill=SHADOW if col == '#FFFFFF' else col,
                  fill_opacity=0.9 if col == '#FFFFFF' else op, fit=False)
-    d = Doc(128, 128)
-    glyph(d, draw)
-    return save(d, out, 'Icon_Settings', box=False)
+    return glyph(out, 'Icon_Settings', draw)
 
 
 def music(out):
@@ -60,9 +56,7 @@ def music(out):
         d.path(Path().poly([(46 + dx, 96 + dy), (46 + dx, 26 + dy), (110 + dx, 12 + dy), (110 + dx, 84 + dy),
                             (100 + dx, 84 + dy), (100 + dx, 36 + dy), (56 + dx, 46 + dy), (56 + dx, 96 + dy)]),
                fill=col, fill_opacity=op)
-    d = Doc(128, 128)
-    glyph(d, draw)
-    return save(d, out, 'Icon_Music', box=False)
+    return glyph(out, 'Icon_Music', draw)
 
 
 def sound(out):
@@ -73,9 +67,7 @@ def sound(out):
             arc = [(78 + dx + r * math.cos(a), 64 + dy + r * math.sin(a))
                    for a in [math.radians(t) for t in range(-50, 51, 10)]]
             d.polyline(arc, smooth=True, stroke=col, sw=9, stroke_opacity=op)
-    d = Doc(128, 128)
-    glyph(d, draw)
-    return save(d, out, 'Icon_Sound', box=False)
+    return glyph(out, 'Icon_Sound', draw)
 
 
 def haptic(out):
@@ -86,9 +78,7 @@ def haptic(out):
             zig = [(x + dx, 30 + dy), (x + side * 10 + dx, 46 + dy), (x + dx, 62 + dy), (x + side * 10 + dx, 78 + dy),
                    (x + dx, 94 + dy)]
             d.polyline(zig, stroke=col, sw=7, stroke_opacity=op)
-    d = Doc(128, 128)
-    glyph(d, draw)
-    return save(d, out, 'Icon_Haptic', box=False)
+    return glyph(out, 'Icon_Haptic', draw)
 
 
 def video(out):

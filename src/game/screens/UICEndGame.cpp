@@ -253,16 +253,7 @@ void UICEndGame::OnClickButtonClaim() {
 }
 
 void UICEndGame::OnClickButtonClaimBonus() {
-    SDK::AdsManager* ads = SDK::AdsManager::Instance();
-    if (!ads) return;
-    const engine::Ref<UICEndGame> self(this);
-    ads->ShowRewardVideo(
-        IsWin ? "Win_Spin" : "Lose_Spin",
-        [self] {
-            if (UICEndGame* screen = self.Get(); screen && screen->manager->IsOpenedUI(screen->m_ID))
-                screen->OnWatchSuccess();
-        },
-        nullptr);
+    ShowRewardVideoWhileOpen(IsWin ? "Win_Spin" : "Lose_Spin", [this] { OnWatchSuccess(); });
 }
 
 void UICEndGame::ShowInterstitialIfReady() {

@@ -4,14 +4,12 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiNode.h"
-#include "game/ads/AdsManager.h"
 #include "game/screens/UI_Game.h"
 #include "game/screens/UiStyle.h"
 
@@ -100,20 +98,11 @@ void UICRevive::OnClickRevive() {
 }
 
 void UICRevive::Revive() {
-    SDK::AdsManager* ads = SDK::AdsManager::Instance();
-    if (!ads) return;
-    const engine::Ref<UICRevive> self(this);
-    ads->ShowRewardVideo(
-        "AdsRevive",
-        [self] {
-            // The match may have ended while the video played: only a screen still waiting revives.
-            UICRevive* screen = self.Get();
-            if (!screen || !screen->manager->IsOpenedUI(screen->m_ID)) return;
-            auto revive = screen->m_ReviveAction;
-            screen->manager->CloseUI(screen->m_ID);
-            if (revive) revive(false);
-        },
-        nullptr);
+    ShowRewardVideoWhileOpen("AdsRevive", [this] {
+        auto revive = m_ReviveAction;
+        manager->CloseUI(m_ID);
+        if (revive) revive(false);
+    });
 }
 
 void UICRevive::LoseIt() {

@@ -1,9 +1,11 @@
 #include "game/screens/UICanvas.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/ClipPlayer.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/AdsManager.h"
 #include "game/screens/UI_Game.h"
 #include "game/util/Singleton.h"
 
@@ -36,5 +38,16 @@ void UICanvas::Close() {
 }
 
 bool UICanvas::IsActive() const { return gameObject().activeInHierarchy(); }
+
+void UICanvas::ShowRewardVideoWhileOpen(const std::string& placement, std::function<void()> watched) {
+    SDK::AdsManager* ads = SDK::AdsManager::Instance();
+    if (!ads) return;
+    ads->ShowRewardVideo(
+        placement,
+        [self = engine::Ref<UICanvas>(this), watched = std::move(watched)] {
+            if (const UICanvas* screen = self.Get(); screen && screen->manager->IsOpenedUI(screen->m_ID)) watched();
+        },
+        nullptr);
+}
 
 } // namespace game

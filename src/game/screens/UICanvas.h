@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <string>
+
 #include "engine/core/Component.h"
 #include "game/screens/UIID.h"
 
@@ -44,6 +47,9 @@ public:
 
 protected:
     void Awake() override { Init(); }
+    /// Shows the rewarded video of `placement`; `watched` runs only if this screen is still open when the
+    /// reward arrives (the match may have ended while the video played). Without ads, nothing happens.
+    void ShowRewardVideoWhileOpen(const std::string& placement, std::function<void()> watched);
 };
 
 } // namespace game
