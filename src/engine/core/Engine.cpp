@@ -125,7 +125,7 @@ void Engine::Frame() {
     }
     if (m_InBackground) {
         // In the background nothing advances, and the time away is not counted as a frame.
-        std::this_thread::sleep_for(kBackgroundNap);
+        if (m_Options.pacesFrames) std::this_thread::sleep_for(kBackgroundNap);
         m_LastFrameStart = WallSeconds();
         return;
     }
@@ -133,7 +133,7 @@ void Engine::Frame() {
     FollowBackground();
     m_LastFrameStart = start;
     m_LastWorkSeconds = WallSeconds() - start;
-    if (m_Renderer && m_Renderer->PresentWasInstant()) {
+    if (m_Options.pacesFrames && m_Renderer && m_Renderer->PresentWasInstant()) {
         const double spent = m_LastWorkSeconds;
         if (spent < kTargetFrameSeconds)
             std::this_thread::sleep_for(std::chrono::duration<double>(kTargetFrameSeconds - spent));

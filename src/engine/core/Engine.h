@@ -25,6 +25,9 @@ struct EngineOptions {
     glm::ivec2 windowSize{1280, 720};
     std::string title = "Finblade";
     bool offscreenRenderer = false; ///< headless: keep an off-screen renderer (for a screenshot)
+    /// In a window, the frame sleeps to keep to 60 Hz and naps in the background; where the platform paces
+    /// frames itself (the browser's animation frames), it never blocks.
+    bool pacesFrames = true;
 };
 
 /// The running engine: owns the world and every subsystem and runs one frame in a fixed order —
@@ -51,7 +54,7 @@ public:
     /// One frame of `dt` game seconds (capped at a third of a second) and `wallDt` real seconds.
     void Tick(double dt, double wallDt);
     /// One frame as the mode wants it: headless, the fixed step at once; in a window, real time, paced to
-    /// 60 Hz when vsync does not pace, and nothing advances while the app is in the background. Going to
+    /// 60 Hz when vsync does not pace (and pacesFrames), and nothing advances while the app is in the background. Going to
     /// the background and back pauses and resumes the audio and is told to every live component
     /// (OnApplicationPause), in both modes; headless frames go on, as scripted time needs them.
     void Frame();

@@ -4,6 +4,8 @@
 #include <spdlog/spdlog.h>
 #include <systemd/sd-bus.h>
 
+#include "engine/tasks/TaskRunner.h"
+
 namespace engine {
 
 namespace {
@@ -11,51 +13,21 @@ constexpr std::uint64_t kCallTimeoutMicros = 2'000'000;
 } // namespace
 
 DesktopNotifier::DesktopNotifier(std::string appName, std::string busAddress)
-    : m_AppName(std::move(appName)), m_BusAddress(std::move(busAddress)), m_Thread([this] { Run(); }) {}
+    : m_AppName(std::move(appName)), m_BusAddress(std::move(busAddress)),
+      m_Runner(TaskRunner::Create("Desktop notifier")) {}
 
 DesktopNotifier::~DesktopNotifier() {
-    {
-        std::lock_guard lock(m_Lock);
-        m_Stopping = true;
-    }
-    m_Wake.notify_all();
-    m_Thread.join();
+    m_Runner->Stop(); // what is left is still in the schedule's past: nothing to keep
     if (m_Bus) sd_bus_flush_close_unref(m_Bus);
 }
 
 void DesktopNotifier::Show(const LocalNotification& notification) {
-    {
-        std::lock_guard lock(m_Lock);
-        m_Queue.push_back(notification);
-    }
-    m_Wake.notify_one();
+    m_Runner->Post([this, notification] { Send(notification); });
 }
 
-void DesktopNotifier::Flush() {
-    std::unique_lock lock(m_Lock);
-    m_Idle.wait(lock, [this] { return m_Queue.empty() && !m_Busy; });
-}
+void DesktopNotifier::Flush() { m_Runner->Flush(); }
 
-int DesktopNotifier::Shown() const {
-    std::lock_guard lock(m_Lock);
-    return m_Shown;
-}
-
-void DesktopNotifier::Run() {
-    std::unique_lock lock(m_Lock);
-    for (;;) {
-        m_Wake.wait(lock, [this] { return m_Stopping || !m_Queue.empty(); });
-        if (m_Stopping) return; // what is left is still in the schedule's past: nothing to keep
-        LocalNotification next = std::move(m_Queue.front());
-        m_Queue.pop_front();
-        m_Busy = true;
-        lock.unlock();
-        Send(next);
-        lock.lock();
-        m_Busy = false;
-        if (m_Queue.empty()) m_Idle.notify_all();
-    }
-}
+int DesktopNotifier::Shown() const { return m_Shown; }
 
 bool DesktopNotifier::Connect() {
     if (m_Bus) return true;
@@ -90,7 +62,6 @@ void DesktopNotifier::Send(const LocalNotification& n) {
                                        n.title.c_str(), n.text.c_str(), 0, 0, -1);
     if (result >= 0) result = sd_bus_call(m_Bus, call, kCallTimeoutMicros, &error, &reply);
     if (result >= 0) {
-        std::lock_guard lock(m_Lock);
         ++m_Shown;
     } else if (!m_Unavailable) {
         m_Unavailable = true; // one line per run; later calls fail the same way

@@ -1,9 +1,7 @@
 #pragma once
-#include <condition_variable>
-#include <deque>
-#include <mutex>
+#include <atomic>
+#include <memory>
 #include <string>
-#include <thread>
 
 #include "engine/platform/NotificationScheduler.h"
 
@@ -11,8 +9,10 @@ struct sd_bus;
 
 namespace engine {
 
+class TaskRunner;
+
 /// Shows notifications through the desktop's notification service (org.freedesktop.Notifications on the
-/// session D-Bus). Calls run on a thread of their own, so a slow or absent service never stalls a frame;
+/// session D-Bus). Calls run on a task runner of their own, so a slow or absent service never stalls a frame;
 /// without a session bus or service the notification is dropped, with one information line per run.
 class DesktopNotifier final : public NotificationPresenter {
 public:
@@ -29,20 +29,15 @@ public:
     int Shown() const;
 
 private:
-    void Run();
     bool Connect();
     void Send(const LocalNotification& notification);
 
     const std::string m_AppName;
     const std::string m_BusAddress;
-    sd_bus* m_Bus = nullptr; // the thread's
+    sd_bus* m_Bus = nullptr; // the tasks'
     bool m_Unavailable = false;
-    mutable std::mutex m_Lock;
-    std::condition_variable m_Wake, m_Idle;
-    std::deque<LocalNotification> m_Queue;
-    bool m_Busy = false, m_Stopping = false;
-    int m_Shown = 0;
-    std::thread m_Thread; // last: started once everything it uses exists
+    std::atomic<int> m_Shown = 0;
+    std::unique_ptr<TaskRunner> m_Runner; // last: made once everything its tasks use exists
 };
 
 } // namespace engine

@@ -1,13 +1,15 @@
 #pragma once
-#include <condition_variable>
 #include <filesystem>
+#include <memory>
 #include <mutex>
-#include <stop_token>
-#include <thread>
+
+struct sqlite3;
 
 namespace engine {
 
-/// Copies an SQLite database's write-ahead log back into the database file on a thread and
+class TaskRunner;
+
+/// Copies an SQLite database's write-ahead log back into the database file through a task runner and a
 /// connection of its own. That copy ends with a file sync and takes 10 ms or more, so the writing
 /// connection must not do it itself: a write would stall a frame.
 ///
@@ -17,6 +19,7 @@ namespace engine {
 class WalCheckpointer {
 public:
     explicit WalCheckpointer(std::filesystem::path database);
+    ~WalCheckpointer();
     WalCheckpointer(const WalCheckpointer&) = delete;
     WalCheckpointer& operator=(const WalCheckpointer&) = delete;
 
@@ -26,16 +29,17 @@ public:
     std::unique_lock<std::mutex> Pause() { return std::unique_lock(m_CopyMutex); }
 
 private:
-    void Run(std::stop_token stop);
+    void Copy();
+    bool Connect();
 
     std::filesystem::path m_Database;
     std::mutex m_Mutex;
-    std::mutex m_CopyMutex; // held by the background thread while it copies
-    std::condition_variable_any m_Wake;
+    std::mutex m_CopyMutex; // held by the task while it copies
     bool m_Requested = false;
-    /// Last member: starts after everything it uses exists, and on destruction is stopped and
-    /// joined (after any copy in progress) before anything it uses goes away.
-    std::jthread m_Thread;
+    sqlite3* m_Db = nullptr; // the task's
+    bool m_Unavailable = false, m_ReportedFailure = false;
+    /// Last member: made after everything its tasks use, and stopped (after a copy in progress) first.
+    std::unique_ptr<TaskRunner> m_Runner;
 };
 
 } // namespace engine

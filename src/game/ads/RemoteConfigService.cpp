@@ -8,9 +8,7 @@ namespace game::SDK {
 
 RemoteConfigService::~RemoteConfigService() { Join(); }
 
-void RemoteConfigService::Join() {
-    if (m_Worker.joinable()) m_Worker.join();
-}
+void RemoteConfigService::Join() { m_Worker->Flush(); }
 
 void RemoteConfigService::SetDefaults(std::map<std::string, nlohmann::json> defaults) {
     std::lock_guard lock(m_Lock);
@@ -18,8 +16,7 @@ void RemoteConfigService::SetDefaults(std::map<std::string, nlohmann::json> defa
 }
 
 void RemoteConfigService::FetchAndActivateAsync(std::function<void(bool fetched)> done) {
-    Join(); // one fetch at a time
-    m_Worker = std::thread([this, done = std::move(done)] {
+    m_Worker->Post([this, done = std::move(done)] { // one fetch at a time: the runner's order
         std::map<std::string, nlohmann::json> values;
         bool fetched = false;
         try {

@@ -2,12 +2,13 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/tasks/TaskRunner.h"
 #include "game/ads/ConfigValue.h"
 #include "game/util/ServiceSingleton.h"
 
@@ -15,13 +16,14 @@ namespace game::SDK {
 
 /// The local stand-in for the remote configuration service: its "server" is a JSON file holding one flat
 /// object of key to value (the profile folder's remote_config.json, or a file given on the command line).
-/// A fetch reads it on the service's own thread; completions are called on that thread. A missing or
+/// A fetch reads it on the service's own task runner; completions are called there. A missing or
 /// broken file leaves the defaults in force, with one log line.
 class RemoteConfigService : public ServiceSingleton<RemoteConfigService> {
 public:
     static constexpr const char* kFileName = "remote_config.json";
 
-    explicit RemoteConfigService(std::filesystem::path file) : m_File(std::move(file)) {}
+    explicit RemoteConfigService(std::filesystem::path file)
+        : m_File(std::move(file)), m_Worker(engine::TaskRunner::Create("Remote config")) {}
     ~RemoteConfigService() override;
 
     void SetDefaults(std::map<std::string, nlohmann::json> defaults);
@@ -39,7 +41,7 @@ private:
     const std::filesystem::path m_File;
     mutable std::mutex m_Lock;
     std::map<std::string, nlohmann::json> m_Defaults, m_Active;
-    std::thread m_Worker;
+    std::unique_ptr<engine::TaskRunner> m_Worker; // last: made once everything its tasks use exists
 };
 
 } // namespace game::SDK

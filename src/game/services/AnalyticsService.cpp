@@ -28,12 +28,12 @@ std::string Line(const std::string& event, nlohmann::json params) {
 } // namespace
 
 AnalyticsService::AnalyticsService(std::filesystem::path folder, std::uintmax_t maxBytes)
-    : m_Folder(std::move(folder)), m_MaxBytes(maxBytes), m_Thread([this] { Run(); }) {}
+    : m_Folder(std::move(folder)), m_MaxBytes(maxBytes), m_Runner(engine::TaskRunner::Create("Analytics")) {}
 
 AnalyticsService::~AnalyticsService() { Stop(); }
 
 void AnalyticsService::CheckDependenciesAsync(std::function<void(bool, const std::string&)> done) {
-    Queue([this, done = std::move(done)] {
+    m_Runner->Post([this, done = std::move(done)] {
         std::error_code ec;
         std::filesystem::create_directories(m_Folder, ec);
         std::string status = "available";
@@ -49,25 +49,15 @@ void AnalyticsService::LogEvent(const std::string& name, const std::vector<Analy
     nlohmann::json params = nlohmann::json::object();
     for (const AnalyticsParameter& p : parameters) std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
     std::string line = Line(name, std::move(params));
-    Queue([this, line = std::move(line)] { Append(line); });
+    m_Runner->Post([this, line = std::move(line)] { Append(line); });
 }
 
 void AnalyticsService::SetUserProperty(const std::string& name, const std::string& value) {
     std::string line = Line("set_user_property", {{name, value}});
-    Queue([this, line = std::move(line)] { Append(line); });
+    m_Runner->Post([this, line = std::move(line)] { Append(line); });
 }
 
-void AnalyticsService::Queue(Job job) {
-    std::lock_guard lock(m_Lock);
-    if (m_Stopping) return;
-    m_Jobs.push_back(std::move(job));
-    m_Wake.notify_one();
-}
-
-void AnalyticsService::Flush() {
-    std::unique_lock lock(m_Lock);
-    m_Idle.wait(lock, [this] { return (m_Jobs.empty() && !m_Busy) || m_Finished; });
-}
+void AnalyticsService::Flush() { m_Runner->Flush(); }
 
 void AnalyticsService::Append(const std::string& line) {
     // Opened for each line: events are few, and a log moved or deleted meanwhile is simply begun again.
@@ -89,33 +79,9 @@ void AnalyticsService::Append(const std::string& line) {
     m_Failing = true;
 }
 
-void AnalyticsService::Run() {
-    std::unique_lock lock(m_Lock);
-    for (;;) {
-        m_Wake.wait(lock, [this] { return m_Stopping || !m_Jobs.empty(); });
-        if (m_Jobs.empty()) { // stopping, and everything asked for is written
-            m_Finished = true;
-            m_Idle.notify_all();
-            return;
-        }
-        Job job = std::move(m_Jobs.front());
-        m_Jobs.pop_front();
-        m_Busy = true;
-        lock.unlock();
-        job();
-        lock.lock();
-        m_Busy = false;
-        m_Idle.notify_all();
-    }
-}
-
 void AnalyticsService::Stop() {
-    {
-        std::lock_guard lock(m_Lock);
-        m_Stopping = true;
-    }
-    m_Wake.notify_one();
-    if (m_Thread.joinable()) m_Thread.join();
+    m_Runner->Flush(); // everything asked for is written before the service goes
+    m_Runner->Stop();
 }
 
 } // namespace game::SDK

@@ -1,15 +1,13 @@
 #pragma once
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <string>
-#include <thread>
 #include <variant>
 #include <vector>
 
+#include "engine/tasks/TaskRunner.h"
 #include "game/util/ServiceSingleton.h"
 
 namespace game::SDK {
@@ -23,7 +21,7 @@ struct AnalyticsParameter {
 /// The local stand-in for the analytics service: every event becomes one JSON line
 /// {"event": name, "time": UTC ISO 8601, "params": {...}} appended to analytics.jsonl in the profile folder
 /// (a user property is the line {"event": "set_user_property", ..., "params": {name: value}}). Lines are
-/// written on the service's own thread, so logging never waits for the disk. When the file would pass its
+/// written by the service's own task runner, so logging never waits for the disk. When the file would pass its
 /// size limit it is renamed to analytics.1.jsonl (replacing the older one) and a new file is begun.
 /// A failed write drops the event with one log line per run of failures; the game never notices.
 class AnalyticsService : public ServiceSingleton<AnalyticsService> {
@@ -36,7 +34,7 @@ public:
     ~AnalyticsService() override;
 
     /// Makes sure the folder exists and can be written; `done(available, status)` runs on the service's
-    /// thread.
+    /// task runner.
     void CheckDependenciesAsync(std::function<void(bool available, const std::string& status)> done);
     /// Throws nlohmann::json::exception for a text that is not UTF-8 (as a vendor SDK throws on bad input).
     void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters = {});
@@ -50,20 +48,13 @@ protected:
     void OnDestroy() override { Stop(); }
 
 private:
-    using Job = std::function<void()>;
-    void Queue(Job job);
     void Append(const std::string& line);
-    void Run();
     void Stop();
 
     const std::filesystem::path m_Folder;
     const std::uintmax_t m_MaxBytes;
-    bool m_Failing = false; // writer thread only
-    std::mutex m_Lock;
-    std::condition_variable m_Wake, m_Idle;
-    std::deque<Job> m_Jobs;
-    bool m_Busy = false, m_Stopping = false, m_Finished = false;
-    std::thread m_Thread;
+    bool m_Failing = false; // the runner's tasks only
+    std::unique_ptr<engine::TaskRunner> m_Runner; // last: made once everything its tasks use exists
 };
 
 } // namespace game::SDK

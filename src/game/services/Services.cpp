@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/DesktopNotifier.h"
+#include "engine/platform/NotificationScheduler.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Random.h"
 #include "game/gamedata/GameData.h"
@@ -37,7 +37,7 @@ engine::GameObject& AddServices(const ServicesConfig& config) {
     services.AddComponent<PushNotificationManager>(
         NotificationTexts::Load(config.dataDir / "notifications.json"),
         config.profileDir / engine::NotificationScheduler::kFileName,
-        config.desktopNotifications ? std::make_unique<engine::DesktopNotifier>("Finblade") : nullptr,
+        config.notifier ? config.notifier() : nullptr,
         [] { return std::chrono::system_clock::now(); }, engine::Random::Default());
     return services;
 }

@@ -1,9 +1,12 @@
 #pragma once
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 namespace engine {
 class GameObject;
-}
+class NotificationPresenter;
+} // namespace engine
 
 namespace game::SDK {
 
@@ -16,7 +19,8 @@ struct ServicesConfig {
     std::filesystem::path adsSettingsFile{};  ///< empty: the profile folder's
     std::filesystem::path remoteConfigFile{}; ///< empty: the profile folder's
     bool adsAutoplay = false;                 ///< ads are watched and closed by themselves
-    bool desktopNotifications = false;        ///< due come-back notifications go to the desktop's service
+    /// Shows due come-back notifications on the platform (the desktop's service, the browser's); empty: none.
+    std::function<std::unique_ptr<engine::NotificationPresenter>()> notifier{};
 };
 
 /// The long-lived services on one "Services" object in the current scene, kept across scene loads: the

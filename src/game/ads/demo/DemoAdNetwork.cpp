@@ -1,13 +1,11 @@
 #include "game/ads/demo/DemoAdNetwork.h"
 
-#include <algorithm>
+#include "engine/tasks/TaskRunner.h"
 
 namespace game::SDK {
 
 namespace {
 using Clock = std::chrono::steady_clock;
-
-bool Later(const auto& a, const auto& b) { return a.due != b.due ? a.due > b.due : a.order > b.order; }
 
 Clock::duration Seconds(double s) {
     return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s));
@@ -17,7 +15,7 @@ Clock::duration Seconds(double s) {
 DemoAdNetwork::DemoAdNetwork(std::string name, DemoAdNetworkSettings settings, std::uint32_t seed,
                              DemoAdPresenter* presenter)
     : m_Name(std::move(name)), m_Presenter(presenter), m_Settings(settings),
-      m_Random(seed ? seed : std::random_device{}()), m_Thread([this] { Run(); }) {}
+      m_Random(seed ? seed : std::random_device{}()), m_Runner(engine::TaskRunner::Create(m_Name)) {}
 
 DemoAdNetwork::~DemoAdNetwork() { Stop(); }
 
@@ -145,43 +143,25 @@ bool DemoAdNetwork::Draw(double percent) {
 
 void DemoAdNetwork::Post(DemoAdReport report, Clock::time_point due) {
     if (m_Stopping) return;
-    m_Pending.push_back({due, m_NextOrder++, std::move(report)});
-    std::push_heap(m_Pending.begin(), m_Pending.end(), [](auto& a, auto& b) { return Later(a, b); });
-    m_Wake.notify_one();
+    m_Runner->Post(
+        [this, report = std::move(report)] {
+            {
+                std::lock_guard lock(m_Lock);
+                if (m_Stopping) return;
+                if (report.kind == DemoAdReport::Kind::Loaded)
+                    if (const auto it = m_Ads.find(report.adId); it != m_Ads.end()) it->second.state = State::Loaded;
+            }
+            Deliver(report);
+        },
+        due);
 }
 
 void DemoAdNetwork::Stop() {
     {
         std::lock_guard lock(m_Lock);
-        if (m_Stopping && !m_Thread.joinable()) return;
         m_Stopping = true;
-        m_Pending.clear();
     }
-    m_Wake.notify_one();
-    if (m_Thread.joinable()) m_Thread.join();
-}
-
-void DemoAdNetwork::Run() {
-    std::unique_lock lock(m_Lock);
-    for (;;) {
-        if (m_Stopping) return;
-        if (m_Pending.empty()) {
-            m_Wake.wait(lock);
-            continue;
-        }
-        if (const Clock::time_point due = m_Pending.front().due; Clock::now() < due) {
-            m_Wake.wait_until(lock, due); // a copy: the heap may grow while the lock is released
-            continue;
-        }
-        std::pop_heap(m_Pending.begin(), m_Pending.end(), [](auto& a, auto& b) { return Later(a, b); });
-        DemoAdReport report = std::move(m_Pending.back().report);
-        m_Pending.pop_back();
-        if (report.kind == DemoAdReport::Kind::Loaded)
-            if (const auto it = m_Ads.find(report.adId); it != m_Ads.end()) it->second.state = State::Loaded;
-        lock.unlock();
-        Deliver(report);
-        lock.lock();
-    }
+    m_Runner->Stop(); // waits for a report being delivered
 }
 
 void DemoAdNetwork::Deliver(const DemoAdReport& report) {

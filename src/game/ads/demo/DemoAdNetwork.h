@@ -1,17 +1,19 @@
 #pragma once
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "game/ads/demo/DemoAdSettings.h"
+
+namespace engine {
+class TaskRunner;
+}
 
 namespace game::SDK {
 
@@ -51,11 +53,11 @@ public:
     virtual void Present(DemoAdNetwork& network, int adId, AdFormat format) = 0;
 };
 
-/// A local stand-in for an ad mediation SDK. Loads finish on the network's own thread after a delay, fill
-/// or fail at the configured rates, and every report reaches the listeners on that thread — never on the
+/// A local stand-in for an ad mediation SDK. Loads finish on the network's own task runner after a delay, fill
+/// or fail at the configured rates, and every report reaches the listeners from that runner — never on the
 /// caller's. Showing hands the ad to the presenter; a shown ad is used up.
 ///
-/// Calls are made on the main thread; listeners run on the network's thread and must only hand the
+/// Calls are made on the main thread; listeners run on the network's runner and must only hand the
 /// report on (to the service layer's next-frame queue). A listener is never called after Unsubscribe
 /// returns, nor after Stop.
 class DemoAdNetwork {
@@ -75,7 +77,7 @@ public:
     int Subscribe(Listener listener);
     void Unsubscribe(int id);
 
-    /// Reports Initialized (once per call) from the network's thread.
+    /// Reports Initialized (once per call) from the network's runner.
     void Initialize();
     /// Starts loading an ad for `unitId` and returns its id; Loaded or LoadFailed follows. An empty unit
     /// id fails with "INVALID_UNIT".
@@ -86,7 +88,7 @@ public:
     void Show(int adId);
     /// Forgets an ad; it can no longer be shown.
     void Destroy(int adId);
-    /// Ends the thread; later calls report nothing.
+    /// Ends the runner; later calls report nothing.
     void Stop();
 
     // From the presenter, on the main thread.
@@ -104,31 +106,21 @@ private:
         std::string unitId;
         State state = State::Loading;
     };
-    struct Pending {
-        std::chrono::steady_clock::time_point due;
-        std::uint64_t order;
-        DemoAdReport report;
-    };
-
     /// Queues a report for delivery at `due`; the caller holds m_Lock.
     void Post(DemoAdReport report, std::chrono::steady_clock::time_point due);
     void PostNow(DemoAdReport report) { Post(std::move(report), std::chrono::steady_clock::now()); }
     DemoAdReport ReportFor(DemoAdReport::Kind kind, int adId) const;
     bool Draw(double percent);
-    void Run();
     void Deliver(const DemoAdReport& report);
 
     const std::string m_Name;
     DemoAdPresenter* m_Presenter;
 
     mutable std::mutex m_Lock; // everything below but the listeners
-    std::condition_variable m_Wake;
     DemoAdNetworkSettings m_Settings;
     std::mt19937 m_Random;
     std::map<int, Ad> m_Ads;
-    std::vector<Pending> m_Pending; // a heap on (due, order)
     int m_NextAd = 1;
-    std::uint64_t m_NextOrder = 0;
     bool m_Stopping = false;
 
     std::mutex m_ListenerLock; // held while listeners run, so Unsubscribe waits for a running one
@@ -136,7 +128,7 @@ private:
     int m_NextListener = 1;
     std::atomic<std::uint64_t> m_Delivered{0};
 
-    std::thread m_Thread;
+    std::unique_ptr<engine::TaskRunner> m_Runner; // last: made once everything its tasks use exists
 };
 
 } // namespace game::SDK
