@@ -11,6 +11,9 @@ packages=(
 )
 # make fuzz only: clang with libFuzzer.
 [ "${1:-}" = "--fuzz" ] && packages=(clang libclang-rt-dev)
+# tools/sound/generate.py only: the synthesiser's encoder, the score renderer and its sound font; sox
+# turns what the disk audio driver wrote into a WAV, levels and a spectrogram.
+[ "${1:-}" = "--sound" ] && packages=(vorbis-tools fluidsynth fluid-soundfont-gm sox)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

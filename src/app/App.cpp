@@ -14,6 +14,7 @@
 #include "app/CheckedDataStamp.h"
 #include "app/MatchRunner.h"
 #include "app/StartupScene.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -230,6 +231,7 @@ bool App::Init(int argc, char** argv) {
         if (!o.windowSize.empty()) engineOptions.windowSize = *ParseWindowSize(o.windowSize);
         m_Engine = std::make_unique<engine::Engine>(engineOptions);
         engine::Engine& engine = *m_Engine;
+        engine.audio().SetBank(engine::SoundBank::Load(dataDir / "sounds.json", assetsDir / "sounds"));
         if (script) engine.SetScript(std::move(script));
 
         if (o.dev) spdlog::info("Developer mode");

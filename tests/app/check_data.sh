@@ -38,3 +38,13 @@ start >/dev/null
 sed -i 's/"isActive": true/"isActive": "yes"/' "$broken/data/ads.json"
 if out=$(start); then echo "the stamp let an edited, broken table through"; exit 1; fi
 grep -q 'ads.json:3:' <<<"$out" || { echo "the start after the edit says otherwise: $out"; exit 1; }
+
+# Sounds: a file of the sound table that is missing fails at the start too; one that does not decode
+# fails the full check (the start only looks for the files).
+fresh
+rm "$broken/assets/sounds/Eat_Star.ogg"
+refused 'sounds/Eat_Star.ogg.*no such file'
+fresh
+head -c 3000 "$source/assets/sounds/Music_Menu.ogg" | tail -c 2000 > "$broken/assets/sounds/Hit.ogg"
+if out=$("$finblade" --check-data --data-dir "$broken" 2>&1); then echo "accepted a sound that does not decode"; exit 1; fi
+grep -q 'sounds/Hit.ogg.*does not decode' <<<"$out" || { echo "the fault does not name the sound: $out"; exit 1; }

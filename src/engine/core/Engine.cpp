@@ -47,11 +47,9 @@ Engine::Engine(const EngineOptions& options) : m_Options(options) {
     } else if (options.offscreenRenderer) {
         m_Renderer = Renderer::CreateOffscreen(options.windowSize.x, options.windowSize.y);
     }
-    if (options.headless) {
-        m_Input->SetWindowSize(options.windowSize);
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1); // headless runs are silent and need no sound card
-    }
-    m_Audio = std::make_unique<Audio>();
+    if (options.headless) m_Input->SetWindowSize(options.windowSize);
+    m_Audio = std::make_unique<Audio>(/*device=*/!options.headless); // headless runs are silent
+
     m_LastFrameStart = WallSeconds();
 }
 
@@ -97,6 +95,7 @@ void Engine::Tick(double dt, double wallDt) {
     if (m_Renderer && m_Window) m_Renderer->Render(*m_Scenes);
     m_Scenes->RunEndOfFrame();
     m_Scenes->Flush();
+    m_Audio->Update(dt);
 }
 
 void Engine::FollowBackground() {
@@ -104,9 +103,9 @@ void Engine::FollowBackground() {
     if (paused == m_InBackground) return;
     m_InBackground = paused;
     if (paused)
-        m_Audio->Pause();
+        m_Audio->Hold(AudioHold::Background);
     else
-        m_Audio->Resume();
+        m_Audio->Release(AudioHold::Background);
     m_Scenes->SendApplicationPause(paused);
 }
 

@@ -20,7 +20,7 @@ class Renderer;
 class Window;
 
 struct EngineOptions {
-    bool headless = false;       ///< no window, no audio device; fixed frame time
+    bool headless = false;       ///< no window, no audio device (sounds are only recorded); fixed frame time
     double fixedDt = 1.0 / 60.0; ///< headless frame time
     glm::ivec2 windowSize{1280, 720};
     std::string title = "Finblade";
@@ -31,7 +31,7 @@ struct EngineOptions {
 };
 
 /// The running engine: owns the world and every subsystem and runs one frame in a fixed order —
-/// input, physics, Update, routines, tweens, LateUpdate, render, end-of-frame routines, flush.
+/// input, physics, Update, routines, tweens, LateUpdate, render, end-of-frame routines, flush, audio.
 class Engine : public CurrentInstance<Engine> {
 public:
     explicit Engine(const EngineOptions& options);

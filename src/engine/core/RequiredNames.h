@@ -1,5 +1,5 @@
 #pragma once
-// Names the code asks for by string (sprites, templates, text keys), each registered where the code
+// Names the code asks for by string (sprites, templates, text keys, sounds), each registered where the code
 // writes it, so that the data check can resolve every one and report those referred to but never defined.
 
 #include <source_location>
@@ -8,7 +8,7 @@
 
 namespace engine {
 
-enum class NameKind { Sprite, Template, Text };
+enum class NameKind { Sprite, Template, Text, Sound };
 
 struct RequiredName {
     NameKind kind;
@@ -48,5 +48,7 @@ using SpriteName = RegisteredName<NameKind::Sprite>;
 using TemplateName = RegisteredName<NameKind::Template>;
 /// A text key: the id of a text in data/Texts, written as its number ("301").
 using TextKey = RegisteredName<NameKind::Text>;
+/// A sound or music track of the sound table (data/sounds.json).
+using SoundName = RegisteredName<NameKind::Sound>;
 
 } // namespace engine

@@ -2,9 +2,12 @@
 #include "game/gamedata/FishParts.h"
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
+#include "engine/audio/SoundBank.h"
+#include "engine/audio/SoundDecoder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RequiredNames.h"
@@ -75,7 +78,8 @@ private:
 // Builds the game's world as the start does, in a headless engine of its own, then every template it
 // registers once, and resolves every sprite the built objects draw and every name the code asks for.
 // Returns the number of templates built.
-int CheckRequiredNames(const std::filesystem::path& dataDir, const GameDataTables& tables, SpriteCheck& sprites) {
+int CheckRequiredNames(const std::filesystem::path& dataDir, const GameDataTables& tables, const engine::SoundBank& sounds,
+                       SpriteCheck& sprites) {
     engine::Engine engine(engine::EngineOptions{.headless = true});
     SimplePool::Clear();
     SDK::AddServices({.dataDir = dataDir});
@@ -117,10 +121,26 @@ int CheckRequiredNames(const std::filesystem::path& dataDir, const GameDataTable
                 NeverDefined("text " + required.name, file, required.where);
             break;
         }
+        case engine::NameKind::Sound:
+            if (!sounds.Find(required.name))
+                NeverDefined("sound \"" + required.name + "\"", (dataDir / "sounds.json").string(), required.where);
+            break;
         }
     }
     SimplePool::Clear();
     return static_cast<int>(templates.size());
+}
+
+// Every file of the sound table is there; the full check decodes each as the game will.
+void CheckSoundFiles(const std::filesystem::path& table, const engine::SoundBank& sounds, bool decode) {
+    std::optional<engine::SoundDecoder> decoder;
+    if (decode) decoder.emplace();
+    for (const auto& [name, entry] : sounds.Entries()) {
+        const auto fault = decoder ? decoder->Fault(entry) : engine::SoundDecoder::FileFault(entry);
+        if (fault)
+            throw engine::DataError(entry.file.string(), 0, 0,
+                                    "sound \"" + name + "\" of " + table.string() + ": " + *fault);
+    }
 }
 
 void CheckSkillIcons(const std::filesystem::path& file, SpriteCheck& sprites) {
@@ -228,12 +248,15 @@ bool CheckData(const std::filesystem::path& dataDir, const std::filesystem::path
         CheckListedSprites(dataDir / "item_sprites.json", "m_ItemSprites", "sprite", sprites);
         CheckListedSprites(dataDir / "country_flags.json", "m_CountryFlagList", "m_CountryFlag", sprites);
         FishParts::Load(assetsDir / "fish_parts.json");
-        const int templates = CheckRequiredNames(dataDir, tables, sprites);
+        const engine::SoundBank sounds = engine::SoundBank::Load(dataDir / "sounds.json", assetsDir / "sounds");
+        CheckSoundFiles(dataDir / "sounds.json", sounds, depth == DataCheckDepth::Full);
+        const int templates = CheckRequiredNames(dataDir, tables, sounds, sprites);
 
         report << "Data check passed: " << skins.GetFishStaticDataCount() << " fish, "
                << skins.GetWeaponStaticDataCount() << " weapons, " << tables.m_MapConfigs.size() << " maps, "
                << tables.m_LanguageConfigs.size() << " language configurations, " << botNames.size() << " bot names, "
-               << templates << " templates, " << sprites.Count() << " sprite references, "
+               << templates << " templates, " << sprites.Count() << " sprite references, " << sounds.Entries().size()
+               << " sounds, "
                << engine::RequiredNames::All().size() << " names asked for by code.\n";
         return true;
     } catch (const engine::DataError& error) {

@@ -74,14 +74,14 @@ TEST(EngineTest, BackgroundAndReturnAreToldToComponentsOnceAndPauseTheAudio) {
             engine.Frame();
         }
         EXPECT_EQ(calls, std::vector<bool>{true});
-        EXPECT_TRUE(engine.audio().IsPaused());
+        EXPECT_TRUE(engine.audio().IsHeld(AudioHold::Background));
         if (!headless) {
             Push(SDL_APP_WILLENTERFOREGROUND);
             Push(SDL_APP_DIDENTERFOREGROUND);
         }
         for (int i = 0; i < 4 && calls.size() < 2; ++i) engine.Frame();
         EXPECT_EQ(calls, (std::vector<bool>{true, false}));
-        EXPECT_FALSE(engine.audio().IsPaused());
+        EXPECT_FALSE(engine.audio().IsHeld());
     }
 }
 
