@@ -35,7 +35,7 @@ struct Arena {
         std::uniform_real_distribution<float> pos(-half, half), speed(-9.0f, 9.0f);
         for (int i = 0; i < count; ++i) {
             GameObject& root = scenes.CreateGameObject("mover");
-            root.transform.localPosition = {pos(rng), pos(rng), 0.0f};
+            root.transform.SetLocalPosition({pos(rng), pos(rng), 0.0f});
             if (i % 2 == 0) {
                 root.AddComponent<CircleCollider2D>().radius = 0.4f;
                 root.AddComponent<EnterCounter>(enters);
@@ -58,10 +58,10 @@ struct Arena {
         for (std::size_t i = 0; i < movers.size(); ++i) {
             Transform& t = *movers[i];
             glm::vec2& v = velocities[i];
-            glm::vec3 p = t.localPosition + glm::vec3(v * dt, 0.0f);
+            glm::vec3 p = t.localPosition() + glm::vec3(v * dt, 0.0f);
             if (std::abs(p.x) > half) v.x = -v.x;
             if (std::abs(p.y) > half) v.y = -v.y;
-            t.localPosition = p;
+            t.SetLocalPosition(p);
             t.SetLocalEulerAngles({0.0f, 0.0f, glm::degrees(std::atan2(v.y, v.x))});
         }
     }

@@ -31,41 +31,80 @@ glm::vec3 Transform::ToEuler(const glm::quat& q) {
     return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
 }
 
-glm::vec3 Transform::localEulerAngles() const { return ToEuler(localRotation); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation = FromEuler(degrees); }
+glm::vec3 Transform::localEulerAngles() const { return ToEuler(m_LocalRotation); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(FromEuler(degrees)); }
 
-glm::mat4 Transform::localToWorld() const {
+// Setting the value a transform already has is no move: nothing below it is invalidated.
+void Transform::SetLocalPosition(const glm::vec3& local) {
+    if (local == m_LocalPosition) return;
+    m_LocalPosition = local;
+    Invalidate();
+}
+
+void Transform::SetLocalRotation(const glm::quat& local) {
+    if (local == m_LocalRotation) return;
+    m_LocalRotation = local;
+    Invalidate();
+}
+
+void Transform::SetLocalScale(const glm::vec3& local) {
+    if (local == m_LocalScale) return;
+    m_LocalScale = local;
+    Invalidate();
+}
+
+void Transform::Invalidate() {
+    if (m_WorldDirty) return; // so is everything below, and its observers were told
+    m_WorldDirty = true;
+    for (TransformObserver* o : m_Observers) o->OnTransformChanged();
+    for (Transform* child : m_Children) child->Invalidate();
+}
+
+void Transform::AddObserver(TransformObserver& observer) {
+    if (std::find(m_Observers.begin(), m_Observers.end(), &observer) == m_Observers.end())
+        m_Observers.push_back(&observer);
+}
+
+void Transform::RemoveObserver(TransformObserver& observer) {
+    m_Observers.erase(std::remove(m_Observers.begin(), m_Observers.end(), &observer), m_Observers.end());
+}
+
+const glm::mat4& Transform::localToWorld() const {
+    if (!m_WorldDirty) return m_World;
     // Translation × rotation × scale written out: the rotation's columns scaled, the position in the last
-    // column. The same numbers as the three matrix products, without them (this is the busiest call of a
-    // crowded frame).
-    glm::mat4 local = glm::mat4_cast(localRotation);
-    local[0] *= localScale.x;
-    local[1] *= localScale.y;
-    local[2] *= localScale.z;
-    local[3] = glm::vec4(localPosition, 1.0f);
-    return m_Parent ? m_Parent->localToWorld() * local : local;
+    // column. The same numbers as the three matrix products, without them.
+    glm::mat4 local = glm::mat4_cast(m_LocalRotation);
+    local[0] *= m_LocalScale.x;
+    local[1] *= m_LocalScale.y;
+    local[2] *= m_LocalScale.z;
+    local[3] = glm::vec4(m_LocalPosition, 1.0f);
+    m_World = m_Parent ? m_Parent->localToWorld() * local : local;
+    m_WorldDirty = false;
+    return m_World;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
     return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
 }
 
-glm::vec3 Transform::position() const { return m_Parent ? m_Parent->TransformPoint(localPosition) : localPosition; }
-
-void Transform::SetPosition(const glm::vec3& world) {
-    localPosition = m_Parent ? glm::vec3(glm::inverse(m_Parent->localToWorld()) * glm::vec4(world, 1.0f)) : world;
+glm::vec3 Transform::position() const {
+    return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition;
 }
 
-glm::quat Transform::rotation() const { return m_Parent ? m_Parent->rotation() * localRotation : localRotation; }
+void Transform::SetPosition(const glm::vec3& world) {
+    SetLocalPosition(m_Parent ? glm::vec3(glm::inverse(m_Parent->localToWorld()) * glm::vec4(world, 1.0f)) : world);
+}
+
+glm::quat Transform::rotation() const { return m_Parent ? m_Parent->rotation() * m_LocalRotation : m_LocalRotation; }
 
 void Transform::SetRotation(const glm::quat& world) {
-    localRotation = m_Parent ? glm::inverse(m_Parent->rotation()) * world : world;
+    SetLocalRotation(m_Parent ? glm::inverse(m_Parent->rotation()) * world : world);
 }
 
 glm::vec3 Transform::eulerAngles() const { return ToEuler(rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(FromEuler(degrees)); }
 
-glm::vec3 Transform::lossyScale() const { return m_Parent ? m_Parent->lossyScale() * localScale : localScale; }
+glm::vec3 Transform::lossyScale() const { return m_Parent ? m_Parent->lossyScale() * m_LocalScale : m_LocalScale; }
 
 glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
 glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
@@ -75,6 +114,7 @@ void Transform::DetachFromParent() {
     auto& siblings = m_Parent->m_Children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     m_Parent = nullptr;
+    Invalidate();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -86,11 +126,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     DetachFromParent();
     m_Parent = newParent;
     if (newParent) newParent->m_Children.push_back(this);
+    Invalidate();
     if (worldPositionStays) {
         SetPosition(pos);
         SetRotation(rot);
         const glm::vec3 parentScale = newParent ? newParent->lossyScale() : glm::vec3(1.0f);
-        for (int i = 0; i < 3; ++i) localScale[i] = parentScale[i] != 0.0f ? scale[i] / parentScale[i] : scale[i];
+        glm::vec3 local = scale;
+        for (int i = 0; i < 3; ++i) local[i] = parentScale[i] != 0.0f ? scale[i] / parentScale[i] : scale[i];
+        SetLocalScale(local);
     }
     m_GameObject->OnHierarchyActiveMaybeChanged(wasActive);
 }

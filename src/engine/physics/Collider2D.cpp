@@ -32,6 +32,12 @@ void Collider2D::OnDestroy() {
     if (m_Physics) m_Physics->Forget(*this);
 }
 
+void Collider2D::OnTransformChanged() {
+    if (!m_Physics || m_Moved) return;
+    m_Physics->m_Moved.push_back(this);
+    m_Moved = true;
+}
+
 bool Collider2D::OverlapPoint(glm::vec2 point) {
     if (!m_Physics || m_Index == kUnregistered) return false;
     m_Physics->Sync(*this);

@@ -114,6 +114,8 @@ Physics2D::~Physics2D() {
     // Colliders may outlive the world (the scene is torn down later): leave them detached.
     for (b2Body* b = m_World->GetBodyList(); b; b = b->GetNext()) {
         auto* c = reinterpret_cast<Collider2D*>(b->GetUserData().pointer);
+        c->transform().RemoveObserver(*c);
+        c->m_Moved = false;
         c->m_Physics = nullptr;
         c->m_Body = nullptr;
         c->m_Index = Collider2D::kUnregistered;
@@ -151,16 +153,23 @@ void Physics2D::Register(Collider2D& c) {
         c.m_Body = m_World->CreateBody(&def);
         c.m_Synced = false;
     }
+    c.transform().AddObserver(c);
     Sync(c); // place it before its first contacts are sought
     c.m_Body->SetEnabled(true);
     c.m_Index = m_Colliders.size();
     m_Colliders.push_back(&c);
+    // Its fields are often set just after it is enabled (a template building it): the next query looks again.
+    c.m_Moved = true;
+    m_Moved.push_back(&c);
     ++c.m_Enables;
 }
 
 void Physics2D::Unregister(Collider2D& c) {
     if (c.m_Index == Collider2D::kUnregistered) return;
     c.m_Body->SetEnabled(false); // ends its contacts
+    c.transform().RemoveObserver(c);
+    if (c.m_Moved) m_Moved.erase(std::find(m_Moved.begin(), m_Moved.end(), &c));
+    c.m_Moved = false;
     Collider2D* last = m_Colliders.back();
     m_Colliders[c.m_Index] = last;
     last->m_Index = c.m_Index;
@@ -175,13 +184,21 @@ void Physics2D::Forget(Collider2D& c) {
     c.m_Physics = nullptr;
 }
 
+// A step looks at every collider, as its fields may have changed too; a query only at those that moved.
 void Physics2D::SyncAll() {
     for (Collider2D* c : m_Colliders) Sync(*c);
+    m_Moved.clear();
+}
+
+void Physics2D::SyncMoved() {
+    for (Collider2D* c : m_Moved) Sync(*c);
+    m_Moved.clear();
 }
 
 // Only what changed reaches Box2D: a moved body costs a broad-phase update, an unchanged one a comparison.
 void Physics2D::Sync(Collider2D& c) {
-    const glm::mat4 m = c.transform().localToWorld();
+    c.m_Moved = false; // reading the matrix below makes the transform tell of its next change again
+    const glm::mat4& m = c.transform().localToWorld();
     const glm::vec2 axisX(m[0]), axisY(m[1]), origin(m[3]);
     const int layer = c.gameObject().layer;
     const bool refilter =
@@ -339,7 +356,7 @@ void Physics2D::Deliver(const Enter& e) {
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(glm::vec2 centre, float radius, std::uint32_t layerMask) {
     Physics2D& p = Current();
-    p.SyncAll();
+    p.SyncMoved();
     if (!Finite(centre) || !(radius >= 0.0f) || !std::isfinite(radius)) return {};
 
     struct Query : b2QueryCallback {
@@ -377,7 +394,7 @@ Collider2D* Physics2D::OverlapCircle(glm::vec2 centre, float radius, std::uint32
 
 RaycastHit2D Physics2D::Raycast(glm::vec2 origin, glm::vec2 direction, float length, std::uint32_t layerMask) {
     Physics2D& p = Current();
-    p.SyncAll();
+    p.SyncMoved();
     if (!Finite(origin) || !Finite(direction) || !(length > 0.0f) || !std::isfinite(length)) return {};
     const float dirLength = glm::length(direction);
     if (!(dirLength > 0.0f)) return {};

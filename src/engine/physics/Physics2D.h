@@ -91,6 +91,7 @@ private:
     void Unregister(Collider2D& c);
     void Forget(Collider2D& c);
     void SyncAll();
+    void SyncMoved();
     void Sync(Collider2D& c);
     void Reshape(Collider2D& c, const glm::mat2& toBody);
     bool Collides(const Collider2D& a, const Collider2D& b) const;
@@ -104,6 +105,7 @@ private:
     std::unique_ptr<Callbacks> m_Callbacks; // declared before the world, which refers to it
     std::unique_ptr<b2World> m_World;
     std::vector<Collider2D*> m_Colliders; // the enabled ones
+    std::vector<Collider2D*> m_Moved;     // enabled ones whose transform changed since they were synced
     std::map<PairKey, Touch> m_Touching;
     std::vector<PairKey> m_Changed; // pairs whose count changed during the step
     bool m_InStep = false;

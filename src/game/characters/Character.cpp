@@ -150,7 +150,7 @@ void Character::ChangeFishSkin(const FishStaticData& fish, int star) {
     m_HitBox = model->GetHitBox();
     const std::optional<std::string> skull = fish.GetSkrull(star);
     m_Skrull = skull ? engine::Resources::Load(*skull) : nullptr;
-    if (model->transform().childCount() > 0) m_StartScale = model->transform().GetChild(0)->localScale;
+    if (model->transform().childCount() > 0) m_StartScale = model->transform().GetChild(0)->localScale();
     ChangeSkill(model->GetFishSkill());
 }
 
@@ -189,7 +189,7 @@ void Character::StartGame() {
     Battlecry();
     m_IsDead = false;
     // Every start faces right again.
-    if (transform().childCount() > 0) transform().GetChild(0)->localRotation = glm::quat(1, 0, 0, 0);
+    if (transform().childCount() > 0) transform().GetChild(0)->SetLocalRotation(glm::quat(1, 0, 0, 0));
     UpdateSize();
 }
 
@@ -276,7 +276,7 @@ void Character::UpBonusTempSize(float percent) {
 void Character::UpdateSize() {
     if (m_IsDead) return;
     const float size = GetTotalSize();
-    transform().localScale = glm::vec3(size);
+    transform().SetLocalScale(glm::vec3(size));
     if (IsPlayerCharacter()) {
         spdlog::info("Player Size {}", size);
         Singleton<CameraManager>::Instance().SetSize(size);
@@ -326,7 +326,7 @@ void Character::IncreaseStatMoveSpeed(float percent) { m_CharacterMovement->Incr
 
 void Character::Transfiguration(bool isNomal) {
     if (Fish* model = m_CharacterModel.Get(); model && model->transform().childCount() > 0)
-        model->transform().GetChild(0)->localScale = isNomal ? m_StartScale : glm::vec3(0.0f);
+        model->transform().GetChild(0)->SetLocalScale(isNomal ? m_StartScale : glm::vec3(0.0f));
     isGodMode = !isNomal;
 }
 
@@ -360,7 +360,7 @@ void Character::OnKillEnemy(Character& enemy) {
 
 void Character::OnHit(Character& killer) {
     if (m_IsDead) return;
-    transform().localScale = glm::vec3(0.0f);
+    transform().SetLocalScale(glm::vec3(0.0f));
     if (Weapon* w = m_Weapon.Get()) w->SetActivation(false);
     if (m_HitBox) m_HitBox->SetEnabled(false);
     if (killer.IsPlayerCharacter()) SpawnGold();

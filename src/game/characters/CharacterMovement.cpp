@@ -26,7 +26,7 @@ void CharacterMovement::Awake() {
 
 void CharacterMovement::OnEnable() {
     m_CurrentSpeed = m_NomalSpeed;
-    if (m_CharacterControll) m_CharacterControll->localScale = glm::vec3(1.0f);
+    if (m_CharacterControll) m_CharacterControll->SetLocalScale(glm::vec3(1.0f));
 }
 
 void CharacterMovement::OnDisable() {
@@ -79,7 +79,7 @@ void CharacterMovement::Turn(float maxDegrees) {
 
 void CharacterMovement::Flip() {
     m_IsRight = !m_IsRight;
-    m_CharacterControll->localScale = m_IsRight ? glm::vec3(1.0f) : glm::vec3(1.0f, -1.0f, 1.0f);
+    m_CharacterControll->SetLocalScale(m_IsRight ? glm::vec3(1.0f) : glm::vec3(1.0f, -1.0f, 1.0f));
 }
 
 void CharacterMovement::SetCurrentDirection(const glm::vec3& dir) {

@@ -84,11 +84,11 @@ void BuildCharacter(engine::GameObject& root, CharacterType type, const BrainHoo
     movement.m_CharacterControll = &pivot.transform;
     engine::GameObject& mount = Child(pivot, "Model");
     // Models hang turned 180° about y (Fish::Init); the art faces right, so the mount turns them back.
-    mount.transform.localRotation = glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0));
+    mount.transform.SetLocalRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)));
     character.m_CharacterModelTrans = &mount.transform;
 
     engine::GameObject& label = Child(root, "Name");
-    label.transform.localPosition = {0.0f, kLabelHeight, 0.0f};
+    label.transform.SetLocalPosition({0.0f, kLabelHeight, 0.0f});
     auto& text = label.AddComponent<engine::TextRenderer>("", kLabelSize);
     text.outline = kLabelOutline;
     if (type == CharacterType::BOSS) text.color = HexColor(kBossColor);
@@ -131,7 +131,7 @@ std::vector<glm::vec2> HitBoxOutline(float halfLength, float halfHeight) {
 // One layer of the fish's picture, laid where the whole picture would lie.
 void AddPicturePart(engine::GameObject& parent, const std::string& sprite, float height, glm::vec3 offset) {
     engine::GameObject& part = Child(parent, sprite);
-    part.transform.localPosition = offset;
+    part.transform.SetLocalPosition(offset);
     part.AddComponent<engine::SpriteRenderer>(sprite, height).sortingOrder = kFishOrder;
 }
 
@@ -140,7 +140,7 @@ engine::Transform& AddSwayingPart(engine::GameObject& parent, const std::string&
                                   glm::vec2 pivot) {
     const glm::vec3 at((pivot.x - 0.5f) * kFishLength, (0.5f - pivot.y) * height, 0.0f);
     engine::GameObject& hinge = Child(parent, sprite + "Hinge");
-    hinge.transform.localPosition = at;
+    hinge.transform.SetLocalPosition(at);
     AddPicturePart(hinge, sprite, height, -at);
     return hinge.transform;
 }
@@ -179,14 +179,14 @@ void BuildFishModel(engine::GameObject& root, const std::string& sprite, const F
     BuildFishPicture(body, sprite, height, pivots, modelsMade);
 
     engine::GameObject& weaponMount = Child(root, "WeaponMount");
-    weaponMount.transform.localPosition = {kFishLength * kWeaponMountX, height * kWeaponMountY, 0.0f};
+    weaponMount.transform.SetLocalPosition({kFishLength * kWeaponMountX, height * kWeaponMountY, 0.0f});
     fish.m_WeaponTransform = &weaponMount.transform;
 }
 
 void BuildSkull(engine::GameObject& root, const std::string& sprite) {
     engine::GameObject& picture = Child(root, "Picture");
     // A trophy hangs turned 180° about z (Weapon::CollectHead); the picture turns back so it stays upright.
-    picture.transform.localRotation = glm::angleAxis(glm::pi<float>(), glm::vec3(0, 0, 1));
+    picture.transform.SetLocalRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0, 0, 1)));
     picture.AddComponent<engine::SpriteRenderer>(sprite, kSkullSize);
 }
 

@@ -16,9 +16,9 @@ void Fish::Awake() {
 
 void Fish::Init(engine::Transform& parent, Character& character) {
     m_ThisTransform->SetParent(&parent, false);
-    m_ThisTransform->localPosition = glm::vec3(0.0f);
-    m_ThisTransform->localRotation = glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0));
-    m_ThisTransform->localScale = glm::vec3(1.0f);
+    m_ThisTransform->SetLocalPosition(glm::vec3(0.0f));
+    m_ThisTransform->SetLocalRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)));
+    m_ThisTransform->SetLocalScale(glm::vec3(1.0f));
     if (m_FishTrigger) m_FishTrigger->Init(character);
 }
 

@@ -14,7 +14,7 @@ constexpr float kTwoPi = 6.2831853f;
 constexpr float kFinLag = 1.3f; // radians behind the tail: the fin paddles between beats
 
 void Turn(engine::Transform* part, float degrees) {
-    if (part) part->localRotation = glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1));
+    if (part) part->SetLocalRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)));
 }
 
 // The beat's share of its cycle, kept small before it meets float: a swim of days stays smooth.

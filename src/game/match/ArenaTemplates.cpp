@@ -41,7 +41,7 @@ void AddLayer(engine::GameObject& map, const Layer& layer, float arenaHalfWidth)
     for (int i = 0; i < tiles; ++i) {
         const float x = -reach + step * static_cast<float>(i);
         engine::GameObject& tile = scenes.CreateGameObject(layer.sprite, &map.transform);
-        tile.transform.localPosition = {x, layer.y, 0.0f};
+        tile.transform.SetLocalPosition({x, layer.y, 0.0f});
         auto& sprite = tile.AddComponent<engine::SpriteRenderer>(layer.sprite, layer.height);
         sprite.sortingOrder = layer.order;
         sprite.color = layer.tint;
@@ -52,7 +52,7 @@ void AddLayer(engine::GameObject& map, const Layer& layer, float arenaHalfWidth)
 void AddFlow(engine::GameObject& map, float y, float speed, float alpha) {
     auto& scenes = engine::SceneManager::Current();
     engine::GameObject& flow = scenes.CreateGameObject("WaterFlow", &map.transform);
-    flow.transform.localPosition = {0.0f, y, 0.0f};
+    flow.transform.SetLocalPosition({0.0f, y, 0.0f});
     auto& sprite = flow.AddComponent<engine::SpriteRenderer>("WaterFlow", 30.0f);
     sprite.sortingOrder = -5;
     sprite.color = {1, 1, 1, alpha};

@@ -48,7 +48,7 @@ void CameraManager::SetTarget(engine::Transform* target) {
     }
     m_CurrentSize = ORIGINSIZE;
     if (m_CameraComponent) m_CameraComponent->orthographicSize = ORIGINSIZE;
-    if (m_CamereaCollision) m_CamereaCollision->localScale = glm::vec3(1.0f);
+    if (m_CamereaCollision) m_CamereaCollision->SetLocalScale(glm::vec3(1.0f));
 }
 
 void CameraManager::SetSize(float playerSize) {
@@ -56,7 +56,7 @@ void CameraManager::SetSize(float playerSize) {
     m_CurrentSize = std::min(grown, ORIGINSIZE * kMaxSizeFactor);
     if (!std::isfinite(m_CurrentSize)) m_CurrentSize = ORIGINSIZE;
     if (m_CameraComponent) m_CameraComponent->orthographicSize = m_CurrentSize;
-    if (m_CamereaCollision) m_CamereaCollision->localScale = glm::vec3(m_CurrentSize * RATIO);
+    if (m_CamereaCollision) m_CamereaCollision->SetLocalScale(glm::vec3(m_CurrentSize * RATIO));
 }
 
 glm::vec3 CameraManager::ClampCamera(const glm::vec3& p) const {

@@ -32,8 +32,8 @@ void BaseSkill::ShowEffect(const std::string& effectTemplate) const {
     if (!fx) return;
     // Follows the fish and grows with it.
     fx->transform.SetParent(&owner->transform(), false);
-    fx->transform.localPosition = glm::vec3(0.0f);
-    fx->transform.localScale = glm::vec3(1.0f);
+    fx->transform.SetLocalPosition(glm::vec3(0.0f));
+    fx->transform.SetLocalScale(glm::vec3(1.0f));
 }
 
 } // namespace game

@@ -19,7 +19,7 @@ void Fish_Bullet::Init(Character& character) {
 }
 
 void Fish_Bullet::SetRotation(float angleZ) {
-    m_Transform->localRotation = m_Transform->localRotation * glm::angleAxis(glm::radians(angleZ), glm::vec3(0, 0, 1));
+    m_Transform->SetLocalRotation(m_Transform->localRotation() * glm::angleAxis(glm::radians(angleZ), glm::vec3(0, 0, 1)));
 }
 
 void Fish_Bullet::Update() {

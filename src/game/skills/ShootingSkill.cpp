@@ -17,7 +17,7 @@ void ShootingSkill::Shoot(float angle, float scale) const {
     if (!owner) return;
     Fish_Bullet* bullet = SimplePool::Spawn<Fish_Bullet>(m_Bullet, transform().position(), owner->GetRotation());
     if (!bullet) return;
-    bullet->transform().localScale = glm::vec3(scale);
+    bullet->transform().SetLocalScale(glm::vec3(scale));
     bullet->Init(*owner);
     bullet->SetRotation(angle);
 }

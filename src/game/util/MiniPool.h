@@ -19,7 +19,7 @@ public:
         while (m_Items.size() < amount) {
             engine::GameObject* go = engine::Instantiate(m_Template, glm::vec3(0.0f), glm::quat(1, 0, 0, 0), m_Parent);
             if (!go) return;
-            go->transform.localScale = glm::vec3(1.0f);
+            go->transform.SetLocalScale(glm::vec3(1.0f));
             m_Items.push_back(go->GetComponent<T>());
         }
     }

@@ -11,7 +11,7 @@ void ElectricBullet::Init(float value, Weapon& weapon) {
     m_AliveTime = kAliveTime;
 }
 
-void ElectricBullet::SetSize() { transform().localScale = glm::vec3(m_Stat); }
+void ElectricBullet::SetSize() { transform().SetLocalScale(glm::vec3(m_Stat)); }
 
 void ElectricBullet::Update() {
     const float dt = engine::Time::deltaTime;

@@ -21,12 +21,12 @@ void Weapon::Init(Character& charater, int star, int id) {
     m_Charater = &charater;
     m_ID = id;
     m_StarHeadPoint = kFirstHeadPoint;
-    transform().localPosition = glm::vec3(0.0f);
-    transform().localScale = glm::vec3(1.0f);
-    transform().localRotation = glm::quat(1, 0, 0, 0);
+    transform().SetLocalPosition(glm::vec3(0.0f));
+    transform().SetLocalScale(glm::vec3(1.0f));
+    transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
     m_AccumulatedPoints = 0;
     m_Star = star;
-    m_WeaponScale->localScale = glm::vec3(1.0f);
+    m_WeaponScale->SetLocalScale(glm::vec3(1.0f));
     m_CurrentSize = 1.0f;
     UpSizeWeapon(0, false);
     ClearHead();
@@ -81,9 +81,9 @@ void Weapon::CollectHead(const engine::Template* skrull) {
     if (!head) return;
     engine::Transform& t = head->transform;
     t.SetParent(&transform(), false);
-    t.localScale = glm::vec3(kHeadScale);
-    t.localRotation = glm::angleAxis(glm::pi<float>(), glm::vec3(0, 0, 1));
-    t.localPosition = glm::vec3(m_StarHeadPoint, 0.0f, 0.0f);
+    t.SetLocalScale(glm::vec3(kHeadScale));
+    t.SetLocalRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0, 0, 1)));
+    t.SetLocalPosition(glm::vec3(m_StarHeadPoint, 0.0f, 0.0f));
     m_StarHeadPoint += kHeadSpacing;
     if (auto* sprite = head->GetComponentInChildren<engine::SpriteRenderer>(true))
         sprite->sortingOrder = static_cast<int>(m_HeadsList.size()) + kHeadSortingOrder;
@@ -111,7 +111,7 @@ void Weapon::ClearHead() {
 }
 
 void Weapon::UpSizeWeapon(float size, bool isSkill) {
-    m_WeaponScale->localScale = glm::vec3(isSkill ? size : m_CurrentSize);
+    m_WeaponScale->SetLocalScale(glm::vec3(isSkill ? size : m_CurrentSize));
 }
 
 void Weapon::UpSizeBySkill(float value) {

@@ -11,7 +11,7 @@ namespace game {
 
 void WeaponBullet_4::Init(float value, Weapon& weapon) {
     WeaponBullet::Init(value, weapon);
-    transform().localScale = glm::vec3(weapon.m_CurrentSize * 0.5f);
+    transform().SetLocalScale(glm::vec3(weapon.m_CurrentSize * 0.5f));
     // Our weapons point along their tip's +x.
     const engine::Transform& tip = *weapon.m_ShootPoint;
     m_Destination = tip.position() + tip.right() * kThrowDistance;
@@ -20,8 +20,8 @@ void WeaponBullet_4::Init(float value, Weapon& weapon) {
 
 void WeaponBullet_4::Update() {
     const float dt = engine::Time::deltaTime;
-    transform().localRotation =
-        transform().localRotation * glm::angleAxis(glm::radians(kSpinDegrees * dt), glm::vec3(0, 0, 1));
+    transform().SetLocalRotation(transform().localRotation() *
+                                 glm::angleAxis(glm::radians(kSpinDegrees * dt), glm::vec3(0, 0, 1)));
     if (m_AliveTime > 0) {
         m_AliveTime -= dt;
         transform().SetPosition(MoveTowards(transform().position(), m_Destination, m_Speed * dt));

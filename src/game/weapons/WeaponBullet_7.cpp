@@ -39,8 +39,8 @@ void WeaponBullet_7::Update() {
         if (isBack) m_Destination = m_StartPos->position();
         transform().SetPosition(MoveTowards(at, m_Destination, m_Speed * dt));
     }
-    transform().localRotation =
-        transform().localRotation * glm::angleAxis(glm::radians(kSpinDegrees * dt), glm::vec3(0, 0, 1));
+    transform().SetLocalRotation(transform().localRotation() *
+                                 glm::angleAxis(glm::radians(kSpinDegrees * dt), glm::vec3(0, 0, 1)));
 }
 
 } // namespace game

@@ -6,9 +6,9 @@ namespace game {
 
 void WeaponBullet_8::Init(float value, Weapon& weapon) {
     WeaponBullet::Init(value, weapon);
-    transform().localScale = glm::vec3(kScale);
-    transform().localRotation = glm::quat(1, 0, 0, 0);
-    transform().localPosition = glm::vec3(0.0f);
+    transform().SetLocalScale(glm::vec3(kScale));
+    transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+    transform().SetLocalPosition(glm::vec3(0.0f));
 }
 
 } // namespace game

@@ -9,8 +9,8 @@ namespace game {
 
 void WeaponBullet_9::Init(float angle, float size) {
     m_AliveTime = kAliveTime;
-    transform().localRotation = transform().localRotation * glm::angleAxis(glm::radians(angle), glm::vec3(0, 0, 1));
-    transform().localScale = glm::vec3(size);
+    transform().SetLocalRotation(transform().localRotation() * glm::angleAxis(glm::radians(angle), glm::vec3(0, 0, 1)));
+    transform().SetLocalScale(glm::vec3(size));
 }
 
 void WeaponBullet_9::Update() {

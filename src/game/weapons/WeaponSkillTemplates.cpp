@@ -65,10 +65,10 @@ void BuildBlade(engine::GameObject& root, float pictureX, const char* glow, glm:
     box.size = {kBladeLength * 0.8f, kBladeHeight * 0.8f};
     box.offset = {pictureX + kBladeLength * 0.1f, 0.0f};
     engine::GameObject& picture = Child(root, "Picture");
-    picture.transform.localPosition = {pictureX, 0.0f, 0.0f};
+    picture.transform.SetLocalPosition({pictureX, 0.0f, 0.0f});
     Picture(picture, "Weapon_1_Level_1", kBladeHeight, kProjectileOrder);
     engine::GameObject& light = Child(root, "Glow");
-    light.transform.localPosition = {glowAt.x, glowAt.y, 0.0f};
+    light.transform.SetLocalPosition({glowAt.x, glowAt.y, 0.0f});
     Picture(light, glow, glowSize, kGlowOrder);
 }
 

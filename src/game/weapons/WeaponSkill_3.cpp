@@ -31,7 +31,7 @@ void WeaponSkill_3::Active() {
     const glm::vec3 from = m_ShootPoint->position();
     const glm::vec3 dir = m_ShootPoint->right(); // our weapons point along their tip's +x
     if (engine::GameObject* fx = SimplePool::Spawn(m_LaserEffect, from + dir * (length / 2.0f), owner->GetRotation()))
-        fx->transform.localScale = {length / kLaserSpriteLength, 1.0f, 1.0f};
+        fx->transform.SetLocalScale({length / kLaserSpriteLength, 1.0f, 1.0f});
 
     const engine::RaycastHit2D hit =
         engine::Physics2D::Raycast({from.x, from.y}, {dir.x, dir.y}, length, Layers::Mask(Layers::Fish));

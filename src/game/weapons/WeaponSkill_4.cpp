@@ -28,7 +28,7 @@ void WeaponSkill_4::SetOn(bool on) {
     if (m_Colleter) m_Colleter->SetEnabled(on);
     if (m_Aura) {
         m_Aura->SetActive(on);
-        m_Aura->transform.localScale = glm::vec3(m_SuckRange);
+        m_Aura->transform.SetLocalScale(glm::vec3(m_SuckRange));
     }
 }
 

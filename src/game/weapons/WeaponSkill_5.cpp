@@ -26,8 +26,8 @@ void WeaponSkill_5::Cut() {
     const float angle = engine::Random::Default().RangeFloat(0.0f, 360.0f);
     auto* cut = SimplePool::Spawn<WeaponBullet_5>(m_Cut, m_SlashPoint->position());
     if (!cut) return;
-    cut->transform().localRotation = glm::angleAxis(glm::radians(angle), glm::vec3(0, 0, 1));
-    cut->transform().localScale = glm::vec3(CutScale(*w));
+    cut->transform().SetLocalRotation(glm::angleAxis(glm::radians(angle), glm::vec3(0, 0, 1)));
+    cut->transform().SetLocalScale(glm::vec3(CutScale(*w)));
     cut->Init(-1, *w);
 }
 

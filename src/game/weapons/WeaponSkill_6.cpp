@@ -41,11 +41,11 @@ engine::Routine WeaponSkill_6::ActiveSkill() {
         t.SetParent(w->m_ShootPoint, true);
         spike->Init(-1, *w);
         t.SetPosition(owner->transform().position());
-        t.localRotation = glm::angleAxis(glm::radians(360.0f / static_cast<float>(n + 1) * static_cast<float>(i)),
-                                         glm::vec3(0, 0, 1));
-        t.localScale = glm::vec3(0.0f);
+        t.SetLocalRotation(glm::angleAxis(glm::radians(360.0f / static_cast<float>(n + 1) * static_cast<float>(i)),
+                                          glm::vec3(0, 0, 1)));
+        t.SetLocalScale(glm::vec3(0.0f));
         engine::TweenManager::Current().Play(
-            engine::Motion::Vector([&t] { return t.localScale; }, [&t](glm::vec3 s) { t.localScale = s; },
+            engine::Motion::Vector([&t] { return t.localScale(); }, [&t](glm::vec3 s) { t.SetLocalScale(s); },
                                    glm::vec3(scale)),
             kGrowSeconds,
             {.ease = engine::Ease::OutBack, .target = &t, .alive = [ref = engine::Ref<Spike>(spike)] {

@@ -23,7 +23,7 @@ void WeaponSkill_7::Active() {
     boomerang->Init(5, *w);
     boomerang->SetDestination(*m_ShootPoint,
                               m_ShootPoint->position() + owner->GetDirection() * m_Range * kReachFactor);
-    boomerang->transform().localScale = {kScale, kScale, 1.0f};
+    boomerang->transform().SetLocalScale({kScale, kScale, 1.0f});
     if (const std::optional<std::string> sprite = w->GetCurrentSprite()) boomerang->SetSprite(*sprite);
 }
 

@@ -38,7 +38,7 @@ void BuildWeapon(engine::GameObject& root, const std::vector<std::string>& sprit
         const float spriteHeight = kLength / engine::Sprites::AspectRatio(sprite);
         if (star == 1) height = spriteHeight;
         engine::GameObject& image = scenes.CreateGameObject("Level_" + std::to_string(star), &scale.transform);
-        image.transform.localPosition = {kLength / 2.0f, 0.0f, 0.0f};
+        image.transform.SetLocalPosition({kLength / 2.0f, 0.0f, 0.0f});
         auto& renderer = image.AddComponent<engine::SpriteRenderer>(sprite, spriteHeight);
         renderer.sortingOrder = kSortingOrder;
         image.SetActive(false);
@@ -53,7 +53,7 @@ void BuildWeapon(engine::GameObject& root, const std::vector<std::string>& sprit
     trigger.AddComponent<WeaponTrigger>().m_WeaponMain = &weapon;
 
     engine::GameObject& tip = scenes.CreateGameObject("ShootPoint", &scale.transform);
-    tip.transform.localPosition = {kLength, 0.0f, 0.0f};
+    tip.transform.SetLocalPosition({kLength, 0.0f, 0.0f});
     weapon.m_ShootPoint = &tip.transform;
     weapon.m_Skill = AddWeaponSkill(weapon, skillID);
 }

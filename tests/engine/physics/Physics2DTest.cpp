@@ -60,7 +60,7 @@ protected:
     }
     GameObject& Object(const std::string& name, glm::vec2 pos, Transform* parent = nullptr) {
         GameObject& go = scenes.CreateGameObject(name, parent);
-        go.transform.localPosition = glm::vec3(pos, 0.0f);
+        go.transform.SetLocalPosition(glm::vec3(pos, 0.0f));
         return go;
     }
     CircleCollider2D& Circle(const std::string& name, glm::vec2 pos, float radius = 0.5f, int layer = 0) {
@@ -111,9 +111,9 @@ TEST_F(Physics2DTest, ReportsEachNewOverlapOnce) {
     const std::vector<Move> moves = {
         {"first overlap", [] {}, {"a>b", "b>a"}},
         {"still overlapping", [] {}, {}},
-        {"moving within the overlap", [&] { t.localPosition.x = 0.5f; }, {}},
-        {"apart", [&] { t.localPosition.x = 5.0f; }, {}},
-        {"together again", [&] { t.localPosition.x = 0.9f; }, {"a>b", "b>a"}},
+        {"moving within the overlap", [&] { t.SetLocalPosition({0.5f, 0.0f, 0.0f}); }, {}},
+        {"apart", [&] { t.SetLocalPosition({5.0f, 0.0f, 0.0f}); }, {}},
+        {"together again", [&] { t.SetLocalPosition({0.9f, 0.0f, 0.0f}); }, {"a>b", "b>a"}},
         {"collider disabled", [&] { b.SetEnabled(false); }, {}},
         {"re-enabled while overlapping", [&] { b.SetEnabled(true); }, {"a>b", "b>a"}},
         {"object switched off and on within a frame",
@@ -191,7 +191,7 @@ TEST_F(Physics2DTest, HandlersMayChangeTheWorldDuringDelivery) {
          },
          {"a>b", "a>c", "c>a"},
          {"a>b", "b>a", "b>c", "c>b"}},
-        {"moves the other away", [](GameObject&, Collider2D& o) { o.transform().localPosition.x = 50.0f; }, all, {}},
+        {"moves the other away", [](GameObject&, Collider2D& o) { o.transform().SetLocalPosition({50.0f, 0.0f, 0.0f}); }, all, {}},
         {"spawns an overlapping collider",
          [this](GameObject&, Collider2D&) {
              Circle("new", {0, 0});
@@ -299,11 +299,59 @@ TEST_F(Physics2DTest, OverlapCircleAllIsExactAndFiltered) {
     }
 }
 
+// Queries sync only the colliders whose transforms changed: a move of any kind, by anyone above, counts.
+TEST_F(Physics2DTest, QueriesAndStepsSeeEveryKindOfMove) {
+    struct Case {
+        const char* what;
+        std::function<void(Transform& parent, Transform& child)> move;
+    };
+    const std::vector<Case> cases = {
+        {"the child moved", [](Transform&, Transform& c) { c.SetLocalPosition({5, 0, 0}); }},
+        {"moved by its parent", [](Transform& p, Transform&) { p.SetLocalPosition({25, 0, 0}); }},
+        {"turned about its parent", [](Transform& p, Transform&) { p.SetEulerAngles({0, 0, 180}); }},
+        {"teleported", [](Transform&, Transform& c) { c.SetPosition({20, 0, 0}); }},
+        {"moved twice, queried between",
+         [](Transform& p, Transform& c) {
+             p.SetLocalPosition({22, 0, 0});
+             EXPECT_EQ(Names(Physics2D::OverlapCircleAll({17, 0}, 0.1f)), std::vector<std::string>{"child"});
+             c.SetLocalPosition({-2, 0, 0});
+         }},
+        {"moved while disabled",
+         [](Transform& p, Transform& c) {
+             Collider2D* collider = c.gameObject().GetComponent<Collider2D>();
+             collider->SetEnabled(false);
+             p.SetLocalPosition({25, 0, 0});
+             collider->SetEnabled(true);
+         }},
+    };
+    for (const Case& k : cases) {
+        GameObject& parent = Object("parent", {15, 0}); // the child sits at (10, 0)
+        GameObject& child = Object("child", {-5, 0}, &parent.transform);
+        child.AddComponent<CircleCollider2D>();
+        child.AddComponent<Recorder>(log, "child");
+        Circle("target", {20, 0});
+        Frame();
+        EXPECT_EQ(Names(Physics2D::OverlapCircleAll({10, 0}, 0.1f)), std::vector<std::string>{"child"}) << k.what;
+        log.clear();
+        k.move(parent.transform, child.transform);
+        // Queried in the same frame: the child is found only where it is now.
+        EXPECT_TRUE(Physics2D::OverlapCircleAll({10, 0}, 0.1f).empty()) << k.what;
+        EXPECT_EQ(Names(Physics2D::OverlapCircleAll({20, 0}, 0.1f)), (std::vector<std::string>{"child", "target"}))
+            << k.what;
+        EXPECT_EQ(Physics2D::Raycast({20, 5}, {0, -1}, 10).collider->gameObject().name, "child") << k.what;
+        Frame();
+        EXPECT_EQ(log, (Log{"child>target", "target>child"})) << k.what;
+        for (GameObject* root : scenes.activeScene().GetRootGameObjects()) scenes.Destroy(*root);
+        Frame();
+        log.clear();
+    }
+}
+
 TEST_F(Physics2DTest, QueriesSeeTransformsChangedSinceTheLastStep) {
     CircleCollider2D& c = Circle("c", {0, 0});
     Frame();
-    c.transform().localPosition = {10, 0, 0};
-    c.transform().localScale = {2, 2, 1};
+    c.transform().SetLocalPosition({10, 0, 0});
+    c.transform().SetLocalScale({2, 2, 1});
     EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 0.1f)), std::vector<std::string>{});
     EXPECT_EQ(Names(Physics2D::OverlapCircleAll({11.05f, 0}, 0.1f)), (std::vector<std::string>{"c"}));
     EXPECT_TRUE(c.OverlapPoint({10.9f, 0}));
@@ -355,7 +403,7 @@ TEST_F(Physics2DTest, CollidersFollowTheirParents) {
     Frame();
     EXPECT_EQ(log, Log{});
 
-    body.transform.localPosition = {0, 1, 0};
+    body.transform.SetLocalPosition({0, 1, 0});
     Frame();
     EXPECT_EQ(log, (Log{"probe>model", "model>probe"})) << "moved with its parent";
 
@@ -366,7 +414,7 @@ TEST_F(Physics2DTest, CollidersFollowTheirParents) {
 
     // Turned 180° about y, as fish models are, the fin points the other way.
     body.transform.SetLocalEulerAngles({0, 0, 0});
-    model.transform.localPosition = {0, 0, 0};
+    model.transform.SetLocalPosition({0, 0, 0});
     model.transform.SetLocalEulerAngles({0, 180, 0});
     EXPECT_TRUE(Physics2D::OverlapCircle({-1.0f, 1.0f}, 0.05f));
     EXPECT_FALSE(Physics2D::OverlapCircle({1.0f, 1.0f}, 0.05f));
@@ -383,21 +431,21 @@ TEST_F(Physics2DTest, ScaleResizesShapesWithoutReportingOldOverlapsAgain) {
 
     Transform& t = fish.transform();
     for (float s : {2.0f, 2.8f, 3.0f, 4.0f}) { // radius 1.0 falls short of the star's edge at 1.3, 1.4 reaches it
-        t.localScale = {s, s, 1};
+        t.SetLocalScale({s, s, 1});
         Frame();
     }
     EXPECT_EQ(log, (Log{"fish>star", "star>fish"})) << "one enter for the whole growth";
 
     log.clear();
-    t.localScale = {5.5f, 5.5f, 1}; // radius 2.75 reaches the pentagon at x = -2.5
+    t.SetLocalScale({5.5f, 5.5f, 1}); // radius 2.75 reaches the pentagon at x = -2.5
     Frame();
     EXPECT_EQ(log, (Log{"fish>hull", "hull>fish"}));
 
     log.clear();
-    t.localScale = {0, 0, 1}; // no size: touches nothing
+    t.SetLocalScale({0, 0, 1}); // no size: touches nothing
     Frame();
     EXPECT_TRUE(Physics2D::OverlapCircleAll({0, 0}, 0.01f).empty());
-    t.localScale = {4, 4, 1};
+    t.SetLocalScale({4, 4, 1});
     Frame();
     EXPECT_EQ(log, (Log{"fish>star", "star>fish"}));
 }
@@ -416,7 +464,7 @@ TEST_F(Physics2DTest, LargePolygonsAreSplitButTouchAsOne) {
     log.clear();
     for (int i = 0; i <= 36; ++i) { // around the inside, across every piece
         const float a = 2.0f * 3.14159265f * static_cast<float>(i) / 36.0f;
-        probe.transform().localPosition = {1.5f * std::cos(a), 1.5f * std::sin(a), 0};
+        probe.transform().SetLocalPosition({1.5f * std::cos(a), 1.5f * std::sin(a), 0});
         Frame();
     }
     EXPECT_EQ(log, Log{}) << "moving between pieces is no new overlap";
@@ -466,7 +514,7 @@ TEST_F(Physics2DTest, ShapesWithoutAreaTouchNothing) {
         {"negative circle", [](GameObject& g) { g.AddComponent<CircleCollider2D>().radius = -1.0f; }},
         {"flattened by scale",
          [](GameObject& g) {
-             g.transform.localScale = {1, 0, 1};
+             g.transform.SetLocalScale({1, 0, 1});
              g.AddComponent<BoxCollider2D>();
          }},
     };
@@ -482,7 +530,7 @@ TEST_F(Physics2DTest, ShapesWithoutAreaTouchNothing) {
     }
     GameObject& lost = Object("lost", {0, 0});
     lost.AddComponent<CircleCollider2D>();
-    lost.transform.localPosition.x = nan; // stays where it was last placed
+    lost.transform.SetLocalPosition({nan, 0.0f, 0.0f}); // stays where it was last placed
     Frame();
     EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 0.1f).size(), 2u);
     EXPECT_FALSE(Physics2D::Raycast({nan, 0}, {1, 0}, 5));

@@ -76,7 +76,7 @@ TEST_F(RendererTest, PlacesAndSizesSpritesInWorldUnits) {
     EXPECT_EQ(Rgb(At(3.0f, 2.3f)), kBlack);
     EXPECT_EQ(Rgb(At(3.0f, -0.3f)), kBlack);
     // Scale applies on top of size.
-    s.transform().localScale = {0.5f, 0.5f, 1.0f};
+    s.transform().SetLocalScale({0.5f, 0.5f, 1.0f});
     renderer->Render(world);
     EXPECT_EQ(Rgb(At(1.7f, 1.0f)), kBlack);
     EXPECT_EQ(Rgb(At(2.2f, 1.0f)), kRed);
@@ -103,7 +103,7 @@ TEST_F(RendererTest, MirrorsByNegativeScaleFlipsAndRotation) {
     for (const Case& c : cases) {
         SpriteRenderer& s = Add("halves", {0, 0, 0}, 2.0f);
         s.flipX = c.flipX;
-        s.transform().localScale = c.scale;
+        s.transform().SetLocalScale(c.scale);
         s.transform().SetEulerAngles({0, 0, c.angle});
         renderer->Render(world);
         EXPECT_EQ(Rgb(At(-1.5f, 0.2f)), c.left) << c.what;
@@ -123,7 +123,7 @@ TEST_F(RendererTest, FlipYAndNegativeYScaleMirrorTopToBottom) {
     for (const Case& c : cases) {
         SpriteRenderer& s = Add("stacked", {0, 0, 0}, 4.0f);
         s.flipY = c.flipY;
-        s.transform().localScale.y = c.scaleY;
+        s.transform().SetLocalScale({1.0f, c.scaleY, 1.0f});
         renderer->Render(world);
         EXPECT_EQ(Rgb(At(0, 1)), c.top) << c.flipY << " " << c.scaleY;
         EXPECT_EQ(Rgb(At(0, -1)), std::string(c.top) == kRed ? kBlue : kRed) << c.flipY << " " << c.scaleY;

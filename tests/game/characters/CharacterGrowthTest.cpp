@@ -23,7 +23,7 @@ protected:
 TEST_F(CharacterGrowthTest, EachLevelTakesItsRequirementAndScalesToTheSumOfSizes) {
     Character& fish = arena.Spawn(CharacterType::BOTCHARACTER, {0, 0, 0});
     ASSERT_EQ(fish.m_CurrentSizeLevel, 1);
-    EXPECT_FLOAT_EQ(fish.transform().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(fish.transform().localScale().x, 1.0f);
     for (int level = 1; level < Character::kMaxSizeLevel; ++level) {
         const int need = data.GetSushiRequireByLevel(level);
         ASSERT_GT(need, 0);
@@ -34,7 +34,7 @@ TEST_F(CharacterGrowthTest, EachLevelTakesItsRequirementAndScalesToTheSumOfSizes
         ASSERT_EQ(fish.m_CurrentSizeLevel, level + 1);
         EXPECT_EQ(fish.m_CurrentSushi, 0);
         EXPECT_EQ(fish.m_CurrentTargetSushi, data.GetSushiRequireByLevel(level + 1));
-        EXPECT_FLOAT_EQ(fish.transform().localScale.x, data.GetSushiSizeByLevel(level + 1));
+        EXPECT_FLOAT_EQ(fish.transform().localScale().x, data.GetSushiSizeByLevel(level + 1));
     }
     EXPECT_NEAR(fish.GetTotalSize(), 2.08f, 1e-5f); // 1 + 9 × 0.12
 }
@@ -57,7 +57,7 @@ TEST_F(CharacterGrowthTest, TotalSizeAddsBothBonusesAndTheTemporaryOneIsReplaced
     fish.UpBonusTempSize(30);
     fish.UpBonusTempSize(20); // replaces, does not add
     EXPECT_FLOAT_EQ(fish.GetTotalSize(), base * 1.5f);
-    EXPECT_FLOAT_EQ(fish.transform().localScale.y, base * 1.5f);
+    EXPECT_FLOAT_EQ(fish.transform().localScale().y, base * 1.5f);
 }
 
 TEST_F(CharacterGrowthTest, EatingReportsScoreAndRaisesTheFoodCallback) {

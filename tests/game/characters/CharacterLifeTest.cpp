@@ -73,25 +73,25 @@ TEST_F(CharacterLifeTest, ShieldAndGodModeProtectFromKills) {
 
 TEST_F(CharacterLifeTest, TransfigurationHidesTheModelAndRestoresItsFirstScale) {
     engine::Transform& body = *player.m_CharacterModel->transform().GetChild(0);
-    const glm::vec3 start = body.localScale;
+    const glm::vec3 start = body.localScale();
     player.Transfiguration(false);
-    EXPECT_EQ(body.localScale, glm::vec3(0.0f));
+    EXPECT_EQ(body.localScale(), glm::vec3(0.0f));
     EXPECT_TRUE(player.isGodMode);
     player.Transfiguration(true);
-    EXPECT_EQ(body.localScale, start);
+    EXPECT_EQ(body.localScale(), start);
     EXPECT_FALSE(player.isGodMode);
 }
 
 TEST_F(CharacterLifeTest, AFishPooledWhileTransfiguredComesBackVisibleAndVulnerable) {
     engine::Transform& body = *bot.m_CharacterModel->transform().GetChild(0);
-    const glm::vec3 start = body.localScale;
+    const glm::vec3 start = body.localScale();
     bot.Transfiguration(false);
     SimplePool::Despawn(&bot.gameObject());
     Character& again = arena.Spawn(CharacterType::BOTCHARACTER, {20, 0, 0});
     ASSERT_EQ(&again, &bot);
     ASSERT_EQ(again.m_CharacterModel->transform().GetChild(0), &body); // the same model, back from its pool
     EXPECT_FALSE(again.isGodMode);
-    EXPECT_EQ(again.m_CharacterModel->transform().GetChild(0)->localScale, start);
+    EXPECT_EQ(again.m_CharacterModel->transform().GetChild(0)->localScale(), start);
     EXPECT_EQ(again.m_StartScale, start);
 }
 
@@ -106,7 +106,7 @@ TEST_F(CharacterLifeTest, AHitKillsOnceHidesTheFishAndTheKillerCountsIt) {
     bot.OnHit(player);
 
     EXPECT_TRUE(bot.m_IsDead);
-    EXPECT_EQ(bot.transform().localScale, glm::vec3(0.0f));
+    EXPECT_EQ(bot.transform().localScale(), glm::vec3(0.0f));
     EXPECT_FALSE(bot.m_Weapon->m_IsActive);
     EXPECT_FALSE(bot.m_HitBox->enabled());
     EXPECT_EQ(kills, 1);
@@ -179,7 +179,7 @@ TEST_F(CharacterLifeTest, ThePlayerIsRebornOnceThenOfferedARevivalAndLosesAtTheT
         EXPECT_FLOAT_EQ(player.m_CurrentMP, player.m_MaxMP);
         EXPECT_TRUE(player.m_Weapon->m_IsActive);
         EXPECT_TRUE(player.m_HitBox->enabled());
-        EXPECT_FLOAT_EQ(player.transform().localScale.x, player.GetTotalSize());
+        EXPECT_FLOAT_EQ(player.transform().localScale().x, player.GetTotalSize());
         EXPECT_FALSE(finished.has_value());
     }
     ui.CloseUI(UIID::UICRevive);

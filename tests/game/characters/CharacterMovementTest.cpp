@@ -80,7 +80,7 @@ TEST_F(CharacterMovementTest, MirrorsExactlyOnceEachWayThroughNorthAndSouth) {
                 arena.Step();
                 flips += move.m_IsRight != wasRight;
                 wasRight = move.m_IsRight;
-                EXPECT_EQ(move.m_CharacterControll->localScale.y, move.m_IsRight ? 1.0f : -1.0f);
+                EXPECT_EQ(move.m_CharacterControll->localScale().y, move.m_IsRight ? 1.0f : -1.0f);
             }
             EXPECT_EQ(flips, 1) << c.from << " to " << target;
             EXPECT_NEAR(HeadingOf(bot), target, 1e-3f);

@@ -71,7 +71,7 @@ TEST_F(CharacterTemplatesTest, EveryFishModelIsItsPictureWithAHitBoxAndAMountAhe
                 if (engine::Sprites::Exists(name + part)) expected.push_back(name + part);
             EXPECT_EQ(names, expected) << name;
             EXPECT_NE(std::find(names.begin(), names.end(), name + "_Tail"), names.end()) << name;
-            EXPECT_GT(f->GetWeaponTransform().localPosition.x, 0.5f) << name;
+            EXPECT_GT(f->GetWeaponTransform().localPosition().x, 0.5f) << name;
             EXPECT_NE(engine::Resources::Load("Skull_" + std::to_string(fish.m_ID) + "_" + std::to_string(star)),
                       nullptr);
         }
@@ -90,8 +90,8 @@ TEST_F(CharacterTemplatesTest, TheTailAndFinSwayAboutTheirRootsWhileTheBodyHolds
     std::vector<float> tailTurns, finTurns;
     for (int i = 0; i < 40; ++i) {
         arena.Step();
-        tailTurns.push_back(glm::degrees(glm::roll(sway->m_Tail->localRotation)));
-        finTurns.push_back(glm::degrees(glm::roll(sway->m_Fin->localRotation)));
+        tailTurns.push_back(glm::degrees(glm::roll(sway->m_Tail->localRotation())));
+        finTurns.push_back(glm::degrees(glm::roll(sway->m_Fin->localRotation())));
         EXPECT_NEAR(glm::distance(sway->m_Tail->position(), tailRoot), 0.0f, 1e-4f); // turns in place
     }
     for (const auto* turns : {&tailTurns, &finTurns}) {
@@ -125,7 +125,7 @@ TEST_F(CharacterTemplatesTest, EveryWeaponShowsOnePicturePerStarAndCutsWithItsBl
         EXPECT_EQ(triggers[0]->gameObject().layer, Layers::Weapon);
         EXPECT_NE(triggers[0]->gameObject().GetComponent<engine::BoxCollider2D>(), nullptr);
         ASSERT_NE(w->m_ShootPoint, nullptr);
-        EXPECT_FLOAT_EQ(w->m_ShootPoint->localPosition.x, 3.2f);
+        EXPECT_FLOAT_EQ(w->m_ShootPoint->localPosition().x, 3.2f);
     }
 }
 
@@ -153,7 +153,7 @@ TEST_F(CharacterTemplatesTest, EachKindOfCharacterCarriesWhatItNeeds) {
         EXPECT_EQ(c->m_HitBox, c->m_CharacterModel->GetHitBox());
         EXPECT_EQ(c->m_HitBox->gameObject().GetComponent<CharacterTrigger>()->m_Character.Get(), c);
         EXPECT_NE(c->m_Shield, nullptr);
-        EXPECT_GT(c->m_FishNameText->transform().localPosition.y, 0.5f); // above the fish
+        EXPECT_GT(c->m_FishNameText->transform().localPosition().y, 0.5f); // above the fish
     }
     EXPECT_EQ(player.m_FishNameText->text, "Me");
     EXPECT_EQ(bot.m_FishNameText->text, "Bob");

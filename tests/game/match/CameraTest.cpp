@@ -46,14 +46,14 @@ TEST_F(CameraTest, ViewWidensWithThePlayerStaysFiniteAndRestartsEachMatch) {
     manager.SetSize(2.08f);
     const float grown = camera.orthographicSize;
     EXPECT_GT(grown, 12.0f);
-    EXPECT_FLOAT_EQ(box.transform.localScale.x, grown / 12.0f);
+    EXPECT_FLOAT_EQ(box.transform.localScale().x, grown / 12.0f);
     for (float size = 2.0f; size < 1e6f; size *= 3.0f) manager.SetSize(size); // a size skill every frame
     EXPECT_TRUE(std::isfinite(camera.orthographicSize));
     EXPECT_LE(camera.orthographicSize, 24.0f);
     engine::GameObject& player = scenes.CreateGameObject("Player");
     manager.SetTarget(&player.transform);
     EXPECT_FLOAT_EQ(camera.orthographicSize, 12.0f);
-    EXPECT_EQ(box.transform.localScale, glm::vec3(1.0f));
+    EXPECT_EQ(box.transform.localScale(), glm::vec3(1.0f));
 }
 
 TEST_F(CameraTest, OutOfScreenIsOutsideTheViewport) {

@@ -191,7 +191,7 @@ TEST_F(MatchFlowTest, ABossGrowsHalfAgainThePlayersBonusSize) {
     ASSERT_NE(boss, nullptr);
     EXPECT_FLOAT_EQ(boss->m_CurrentBonusSize, 60.0f);
     EXPECT_FLOAT_EQ(boss->GetTotalSize(), boss->m_CurrentBaseSize * 1.6f);
-    EXPECT_FLOAT_EQ(boss->transform().localScale.x, boss->GetTotalSize());
+    EXPECT_FLOAT_EQ(boss->transform().localScale().x, boss->GetTotalSize());
 }
 
 TEST_F(MatchFlowTest, RankChangesWhileThePlayerIsDeadDoNotCount) {

@@ -232,10 +232,10 @@ TEST_F(FishSkillsTest, GiantOneGrowsOnlyWhileDashing) {
     const float base = fish.GetTotalSize();
     fish.Dash(true);
     arena.Step();
-    EXPECT_FLOAT_EQ(fish.transform().localScale.x, base * (1 + v / 100));
+    EXPECT_FLOAT_EQ(fish.transform().localScale().x, base * (1 + v / 100));
     fish.Dash(false);
     arena.Step();
-    EXPECT_FLOAT_EQ(fish.transform().localScale.x, base);
+    EXPECT_FLOAT_EQ(fish.transform().localScale().x, base);
 }
 
 TEST_F(FishSkillsTest, RebornGivesALifeAndASkillRebirthAtTheFirstDeath) {

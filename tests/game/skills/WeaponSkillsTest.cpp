@@ -132,7 +132,7 @@ TEST_F(WeaponSkillsTest, TransformationProtectsTheFishUntilItsTimeIsUp) {
     EXPECT_FALSE(player.m_IsDead);
     arena.StepSeconds(seconds + 0.1f);
     EXPECT_FALSE(player.IsProteced());
-    EXPECT_NE(player.m_CharacterModel->transform().GetChild(0)->localScale, glm::vec3(0.0f));
+    EXPECT_NE(player.m_CharacterModel->transform().GetChild(0)->localScale(), glm::vec3(0.0f));
     bot.OnKillEnemy(player);
     EXPECT_TRUE(player.m_IsDead);
 }
@@ -194,9 +194,9 @@ TEST_F(WeaponSkillsTest, FanAndGrowthFollowTheirLevelValue) {
     Character& player = Player(1);
     SkillOf<WeaponSkill_1>(player).m_ValueByLevel = 25;
     player.UseSkill();
-    EXPECT_FLOAT_EQ(player.m_Weapon->m_WeaponScale->localScale.x, 2.0f);
+    EXPECT_FLOAT_EQ(player.m_Weapon->m_WeaponScale->localScale().x, 2.0f);
     arena.StepSeconds(3.1f);
-    EXPECT_FLOAT_EQ(player.m_Weapon->m_WeaponScale->localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(player.m_Weapon->m_WeaponScale->localScale().x, 1.0f);
 }
 
 } // namespace

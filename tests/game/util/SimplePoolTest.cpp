@@ -77,7 +77,7 @@ TEST(MiniPoolTest, GrowsUnderItsParentAndNeverShrinks) {
     SceneManager scenes;
     const Template* row = Resources::Register("Row", [](GameObject& go) {
         go.AddComponent<Row>();
-        go.transform.localScale = glm::vec3(3.0f);
+        go.transform.SetLocalScale(glm::vec3(3.0f));
     });
     GameObject& list = scenes.CreateGameObject("List");
     game::MiniPool<Row> pool(row, &list.transform);
@@ -85,7 +85,7 @@ TEST(MiniPoolTest, GrowsUnderItsParentAndNeverShrinks) {
     pool.Init(2);
     ASSERT_EQ(pool.size(), 3u);
     EXPECT_EQ(list.transform.childCount(), 3u);
-    EXPECT_EQ(pool[2]->transform().localScale, glm::vec3(1.0f));
+    EXPECT_EQ(pool[2]->transform().localScale(), glm::vec3(1.0f));
 #ifndef NDEBUG
     EXPECT_DEATH(pool[3], "broken invariant.*mini pool index out of range");
 #endif

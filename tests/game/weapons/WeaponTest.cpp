@@ -105,9 +105,9 @@ TEST_F(WeaponTest, TrophiesHangAlongTheWeaponInOrder) {
     for (int i = 0; i < 3; ++i) {
         engine::GameObject& head = *w.m_HeadsList[i];
         EXPECT_EQ(head.transform.parent(), &w.transform());
-        EXPECT_NEAR(head.transform.localPosition.x, 0.35f + 0.45f * i, 1e-5f);
-        EXPECT_FLOAT_EQ(head.transform.localScale.x, 0.65f);
-        EXPECT_NEAR(engine::Transform::ToEuler(head.transform.localRotation).z, 180.0f, 1e-3f);
+        EXPECT_NEAR(head.transform.localPosition().x, 0.35f + 0.45f * i, 1e-5f);
+        EXPECT_FLOAT_EQ(head.transform.localScale().x, 0.65f);
+        EXPECT_NEAR(engine::Transform::ToEuler(head.transform.localRotation()).z, 180.0f, 1e-3f);
         EXPECT_EQ(head.GetComponentInChildren<engine::SpriteRenderer>()->sortingOrder, 5 + i);
     }
     engine::GameObject* first = w.m_HeadsList[0].Get();
@@ -117,7 +117,7 @@ TEST_F(WeaponTest, TrophiesHangAlongTheWeaponInOrder) {
     EXPECT_EQ(w.m_AccumulatedPoints, 0);
     EXPECT_FALSE(first->activeSelf()); // back in the pool
     w.CollectHead(Skull());
-    EXPECT_NEAR(w.m_HeadsList[0]->transform.localPosition.x, 0.55f, 1e-5f);
+    EXPECT_NEAR(w.m_HeadsList[0]->transform.localPosition().x, 0.55f, 1e-5f);
 
     // A weapon initialised again (taken from the pool) starts bare.
     w.Init(owner, 1, 1);
@@ -136,7 +136,7 @@ TEST_F(WeaponTest, GrowsFromTheSixthTrophyOn) {
         w.Init(owner, 1, 1);
         for (int i = 0; i < c.trophies; ++i) w.CollectHead(Skull());
         EXPECT_NEAR(w.m_CurrentSize, c.size, 1e-5f) << c.trophies;
-        EXPECT_NEAR(w.m_WeaponScale->localScale.x, c.size, 1e-5f) << c.trophies;
+        EXPECT_NEAR(w.m_WeaponScale->localScale().x, c.size, 1e-5f) << c.trophies;
     }
     w.ResetLevel(); // trophies go, the size stays
     EXPECT_NEAR(w.m_CurrentSize, 1.25f, 1e-5f);
@@ -146,21 +146,21 @@ TEST_F(WeaponTest, SkillGrowthLastsThreeSecondsFromTheLatestCallAndDoesNotStack)
     Character& owner = Unshielded(CharacterType::BOTCHARACTER, {0, 0, 0});
     Weapon& w = *owner.m_Weapon;
     w.UpSizeBySkill(20);
-    EXPECT_FLOAT_EQ(w.m_WeaponScale->localScale.x, 1.2f);
+    EXPECT_FLOAT_EQ(w.m_WeaponScale->localScale().x, 1.2f);
     arena.StepSeconds(1.0f);
     w.UpSizeBySkill(50); // from the lasting size, not from 1.2
-    EXPECT_FLOAT_EQ(w.m_WeaponScale->localScale.x, 1.5f);
+    EXPECT_FLOAT_EQ(w.m_WeaponScale->localScale().x, 1.5f);
     arena.StepSeconds(2.9f);
-    EXPECT_FLOAT_EQ(w.m_WeaponScale->localScale.x, 1.5f);
+    EXPECT_FLOAT_EQ(w.m_WeaponScale->localScale().x, 1.5f);
     arena.StepSeconds(0.15f);
-    EXPECT_FLOAT_EQ(w.m_WeaponScale->localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(w.m_WeaponScale->localScale().x, 1.0f);
 
     for (int i = 0; i < 6; ++i) w.CollectHead(Skull());
     w.UpSizeBySkill(20);
     w.CollectHead(Skull()); // snaps back to the lasting size at once
-    EXPECT_NEAR(w.m_WeaponScale->localScale.x, 1.10f, 1e-5f);
+    EXPECT_NEAR(w.m_WeaponScale->localScale().x, 1.10f, 1e-5f);
     arena.StepSeconds(3.05f);
-    EXPECT_NEAR(w.m_WeaponScale->localScale.x, 1.10f, 1e-5f);
+    EXPECT_NEAR(w.m_WeaponScale->localScale().x, 1.10f, 1e-5f);
 }
 
 TEST_F(WeaponTest, ShowsThePictureOfItsStarOnly) {
