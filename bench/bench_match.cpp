@@ -4,6 +4,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 #include "BenchSupport.h"
 #include "app/MatchRunner.h"
 #include "app/StartupScene.h"
@@ -32,7 +34,11 @@ std::unique_ptr<engine::Engine> MakeWorld(int matches, const ScratchDir& profile
     return engine;
 }
 
+// The figures are over every match played: game time over wall time of all of them (a lost match ends
+// early, so its own game time, not 90 s, is what was played), the frames' mean weighted by their count,
+// and the worst match's p99.
 void BM_FullMatch(benchmark::State& state) {
+    double gameSeconds = 0, wallSeconds = 0, frameMs = 0, frames = 0, worstP99 = 0;
     for (auto _ : state) {
         state.PauseTiming();
         ScratchDir scratch;
@@ -41,15 +47,22 @@ void BM_FullMatch(benchmark::State& state) {
         state.ResumeTiming();
         while (!runner.IsDone()) engine->Frame();
         state.PauseTiming();
-        const auto& m = runner.matches().back();
-        state.counters["frame_ms_mean"] = m["frame_ms_mean"].get<double>();
-        state.counters["frame_ms_p99"] = m["frame_ms_p99"].get<double>();
-        // A lost match ends early: its own game time, not 90 s, is what was played.
-        state.counters["x_real_time"] = m["game_seconds"].get<double>() / m["wall_seconds"].get<double>();
+        const auto& match = runner.matches().back();
+        const auto& timing = runner.timings().back();
+        const double played = match["game_seconds"].get<double>();
+        const double wall = timing["wall_seconds"].get<double>();
+        gameSeconds += played;
+        wallSeconds += wall;
+        frames += played * 60.0;
+        frameMs += timing["frame_ms_mean"].get<double>() * played * 60.0;
+        worstP99 = std::max(worstP99, timing["frame_ms_p99"].get<double>());
         engine.reset();
         game::SimplePool::Clear();
         state.ResumeTiming();
     }
+    state.counters["x_real_time"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0;
+    state.counters["frame_ms_mean"] = frames > 0 ? frameMs / frames : 0.0;
+    state.counters["frame_ms_p99"] = worstP99;
 }
 BENCHMARK(BM_FullMatch)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -242,7 +242,8 @@ bool App::Init(int argc, char** argv) {
              .adsSettingsFile = o.adsConfig,
              .remoteConfigFile = o.remoteConfig,
              .adsAutoplay = o.autoplay,
-             .notifier = o.headless ? nullptr : m_Platform.notifier},
+             .notifier = o.headless ? nullptr : m_Platform.notifier,
+             .adsOnGameTime = o.headless},
             {.autoplay = o.autoplay, .randomLoadout = o.randomLoadout, .matches = o.matches, .developerMode = o.dev},
             o.skipIntro);
         if (!checkedBefore) stamp.Record(); // the profile folder exists now
@@ -308,6 +309,7 @@ int App::Finish() {
             {"game_seconds", engine::Time::time},
             {"wall_seconds", wallSeconds},
             {"matches", m_Runner ? m_Runner->matches() : nlohmann::json::array()},
+            {"match_timings", m_Runner ? m_Runner->timings() : nlohmann::json::array()},
             {"quests_completed", m_Runner ? m_Runner->questsCompleted() : 0},
             {"main_menu_ms", m_MainMenuMs ? nlohmann::json(*m_MainMenuMs) : nlohmann::json()},
             {"frame_ms",

@@ -93,13 +93,13 @@ void MatchRunner::OnFinished() {
                  {"stars_min", m_StarsMin},
                  {"stars_max", m_StarsMax},
                  {"game_seconds", engine::Time::time - m_GameStart},
-                 {"wall_seconds", engine::Time::realtimeSinceStartup - m_WallStart},
-                 {"frame_ms_mean", mean},
-                 {"frame_ms_p99", p99},
                  // What the world holds as the match ends: a long run shows here anything that grows.
                  {"objects", scenes.ObjectCount()},
                  {"routines", scenes.routines().Count()},
                  {"tweens", engine::TweenManager::Current().ActiveCount()}};
+    m_Timings.push_back({{"wall_seconds", engine::Time::realtimeSinceStartup - m_WallStart},
+                         {"frame_ms_mean", mean},
+                         {"frame_ms_p99", p99}});
     m_AwaitEndScreen = true;
     DrawLoadout(); // for the next match
 }

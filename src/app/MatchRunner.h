@@ -10,8 +10,8 @@
 namespace game {
 
 /// Keeps the record of every finished match for the run's report: the result as the end screen shows it,
-/// with the roster, the stars and the frame times of the match. Says when the run has played the matches
-/// it was asked for.
+/// with the roster and the stars (the same for every run of one seed headless), and apart from it the
+/// match's wall-clock figures. Says when the run has played the matches it was asked for.
 class MatchRunner : public engine::Component {
 public:
     int m_MatchesToPlay = 0; ///< 0: play on for ever
@@ -23,6 +23,8 @@ public:
     void DrawLoadout() const;
     bool IsDone() const { return m_MatchesToPlay > 0 && m_MatchesFinished >= m_MatchesToPlay; }
     const nlohmann::json& matches() const { return m_Matches; }
+    /// Per finished match, in the same order: `wall_seconds`, `frame_ms_mean` and `frame_ms_p99`.
+    const nlohmann::json& timings() const { return m_Timings; }
     /// Daily quests that reached their target during the run.
     int questsCompleted() const { return m_QuestsCompleted; }
 
@@ -37,6 +39,7 @@ private:
     void RecordEndScreen();
 
     nlohmann::json m_Matches = nlohmann::json::array();
+    nlohmann::json m_Timings = nlohmann::json::array();
     int m_QuestsCompleted = 0;
     std::uint64_t m_QuestListener = 0;
     bool m_InMatch = false;

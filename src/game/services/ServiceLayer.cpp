@@ -35,7 +35,8 @@ void AddServiceLayer(engine::GameObject& services, const ServiceLayerConfig& con
     services.AddComponent<AnalyticsService>(config.profileDir);
     services.AddComponent<RemoteConfigService>(
         config.remoteConfigFile.empty() ? config.profileDir / RemoteConfigService::kFileName : config.remoteConfigFile);
-    DemoAdService& demoService = services.AddComponent<DemoAdService>(demo);
+    DemoAdService& demoService =
+        services.AddComponent<DemoAdService>(demo, config.adsOnGameTime ? DemoAdTiming::Game : DemoAdTiming::Wall);
     demoService.card().autoplay = config.autoplay;
     services.AddComponent<FirebaseManager>();
     services.AddComponent<AnalyticsManager>();

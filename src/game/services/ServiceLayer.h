@@ -13,6 +13,7 @@ struct ServiceLayerConfig {
     std::filesystem::path adsSettingsFile{};  ///< the demonstration ads' settings; empty: the profile folder's
     std::filesystem::path remoteConfigFile{}; ///< the remote values; empty: the profile folder's
     bool autoplay = false;                    ///< ads are watched and closed by themselves
+    bool adsOnGameTime = false;               ///< the demonstration ads count game time (a headless run)
 };
 
 /// Adds the long-lived services of the service layer to `services`, which carries the SDK event bus:

@@ -33,7 +33,8 @@ engine::GameObject& AddServices(const ServicesConfig& config) {
                                .profileDir = config.profileDir,
                                .adsSettingsFile = config.adsSettingsFile,
                                .remoteConfigFile = config.remoteConfigFile,
-                               .autoplay = config.adsAutoplay});
+                               .autoplay = config.adsAutoplay,
+                               .adsOnGameTime = config.adsOnGameTime});
     services.AddComponent<PushNotificationManager>(
         NotificationTexts::Load(config.dataDir / "notifications.json"),
         config.profileDir / engine::NotificationScheduler::kFileName,

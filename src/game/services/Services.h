@@ -21,6 +21,7 @@ struct ServicesConfig {
     bool adsAutoplay = false;                 ///< ads are watched and closed by themselves
     /// Shows due come-back notifications on the platform (the desktop's service, the browser's); empty: none.
     std::function<std::unique_ptr<engine::NotificationPresenter>()> notifier{};
+    bool adsOnGameTime = false;               ///< the demonstration ads count game time (a headless run)
 };
 
 /// The long-lived services on one "Services" object in the current scene, kept across scene loads: the

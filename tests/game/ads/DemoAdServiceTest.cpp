@@ -4,9 +4,11 @@
 #include <fstream>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <unistd.h>
 
+#include "engine/core/Time.h"
 #include "game/ads/demo/DemoAdNetwork.h"
 #include "game/ads/demo/DemoAdSettings.h"
 
@@ -118,6 +120,39 @@ TEST(DemoAdNetworkTest, LoadsQueuedWhileTheThreadWaitsAllArrive) {
     network.SetSettings({.load_seconds = 0.1});
     for (int i = 0; i < 100; ++i) network.Load(AdFormat::Rewarded, "unit");
     EXPECT_EQ(reports.WaitFor(101).kind, DemoAdReport::Kind::Loaded);
+}
+
+// On game timing nothing runs on its own: reports come out of DeliverDue once their game time has come,
+// in the order they were made, and what a listener starts waits for the next frame.
+TEST(DemoAdNetworkTest, OnGameTimeReportsComeOutAtTheFramesTheirDelaysEnd) {
+    engine::Time::Reset();
+    std::vector<DemoAdReport::Kind> heard;
+    NoPresenter presenter;
+    DemoAdNetwork network("Test", {.load_seconds = 0.5}, 7, &presenter, DemoAdTiming::Game);
+    network.Subscribe([&](const DemoAdReport& r) {
+        heard.push_back(r.kind);
+        if (r.kind == DemoAdReport::Kind::Loaded) network.Show(r.adId);
+    });
+    network.Initialize();
+    const int ad = network.Load(AdFormat::Interstitial, "unit");
+    struct Frame {
+        double seconds; // game time that passes before the frame's delivery
+        std::vector<DemoAdReport::Kind> expected;
+    };
+    using K = DemoAdReport::Kind;
+    const std::vector<Frame> frames = {
+        {0.0, {K::Initialized}},
+        {0.25, {K::Initialized}},
+        {0.25, {K::Initialized, K::Loaded}}, // half a second has passed
+        {0.0, {K::Initialized, K::Loaded, K::Displayed, K::ImpressionRecorded, K::RevenuePaid}}, // shown then
+    };
+    for (const Frame& f : frames) {
+        engine::Time::Advance(f.seconds, 0.0);
+        network.DeliverDue();
+        EXPECT_EQ(heard, f.expected) << "at " << engine::Time::unscaledTime;
+    }
+    EXPECT_FALSE(network.IsLoaded(ad));
+    engine::Time::Reset();
 }
 
 } // namespace

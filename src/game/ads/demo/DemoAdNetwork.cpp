@@ -1,5 +1,8 @@
 #include "game/ads/demo/DemoAdNetwork.h"
 
+#include <vector>
+
+#include "engine/core/Time.h"
 #include "engine/tasks/TaskRunner.h"
 
 namespace game::SDK {
@@ -13,9 +16,14 @@ Clock::duration Seconds(double s) {
 } // namespace
 
 DemoAdNetwork::DemoAdNetwork(std::string name, DemoAdNetworkSettings settings, std::uint32_t seed,
-                             DemoAdPresenter* presenter)
+                             DemoAdPresenter* presenter, DemoAdTiming timing)
     : m_Name(std::move(name)), m_Presenter(presenter), m_Settings(settings),
-      m_Random(seed ? seed : std::random_device{}()), m_Runner(engine::TaskRunner::Create(m_Name)) {}
+      m_Random(seed ? seed : std::random_device{}()),
+      m_Runner(timing == DemoAdTiming::Wall ? engine::TaskRunner::Create(m_Name) : nullptr) {}
+
+Clock::time_point DemoAdNetwork::Now() const {
+    return m_Runner ? Clock::now() : Clock::time_point(Seconds(engine::Time::unscaledTime));
+}
 
 DemoAdNetwork::~DemoAdNetwork() { Stop(); }
 
@@ -50,7 +58,7 @@ int DemoAdNetwork::Load(AdFormat format, const std::string& unitId) {
     std::lock_guard lock(m_Lock);
     const int id = m_NextAd++;
     m_Ads.emplace(id, Ad{format, unitId});
-    const Clock::time_point due = Clock::now() + Seconds(m_Settings.load_seconds);
+    const Clock::time_point due = Now() + Seconds(m_Settings.load_seconds);
     if (unitId.empty()) {
         DemoAdReport r = ReportFor(DemoAdReport::Kind::LoadFailed, id);
         r.errorCode = "INVALID_UNIT";
@@ -143,25 +151,38 @@ bool DemoAdNetwork::Draw(double percent) {
 
 void DemoAdNetwork::Post(DemoAdReport report, Clock::time_point due) {
     if (m_Stopping) return;
-    m_Runner->Post(
-        [this, report = std::move(report)] {
-            {
-                std::lock_guard lock(m_Lock);
-                if (m_Stopping) return;
-                if (report.kind == DemoAdReport::Kind::Loaded)
-                    if (const auto it = m_Ads.find(report.adId); it != m_Ads.end()) it->second.state = State::Loaded;
-            }
-            Deliver(report);
-        },
-        due);
+    auto deliver = [this, report = std::move(report)] {
+        {
+            std::lock_guard lock(m_Lock);
+            if (m_Stopping) return;
+            if (report.kind == DemoAdReport::Kind::Loaded)
+                if (const auto it = m_Ads.find(report.adId); it != m_Ads.end()) it->second.state = State::Loaded;
+        }
+        Deliver(report);
+    };
+    if (m_Runner)
+        m_Runner->Post(std::move(deliver), due);
+    else
+        m_GameQueue.Push(std::move(deliver), due);
+}
+
+void DemoAdNetwork::DeliverDue() {
+    std::vector<engine::TaskRunner::Task> due;
+    {
+        std::lock_guard lock(m_Lock);
+        const Clock::time_point now = Now();
+        while (auto task = m_GameQueue.PopDue(now)) due.push_back(std::move(*task));
+    }
+    for (const auto& deliver : due) deliver();
 }
 
 void DemoAdNetwork::Stop() {
     {
         std::lock_guard lock(m_Lock);
         m_Stopping = true;
+        m_GameQueue.Clear();
     }
-    m_Runner->Stop(); // waits for a report being delivered
+    if (m_Runner) m_Runner->Stop(); // waits for a report being delivered
 }
 
 void DemoAdNetwork::Deliver(const DemoAdReport& report) {

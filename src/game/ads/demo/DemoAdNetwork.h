@@ -9,11 +9,8 @@
 #include <random>
 #include <string>
 
+#include "engine/tasks/TaskQueue.h"
 #include "game/ads/demo/DemoAdSettings.h"
-
-namespace engine {
-class TaskRunner;
-}
 
 namespace game::SDK {
 
@@ -44,6 +41,11 @@ struct DemoAdReport {
 
 class DemoAdNetwork;
 
+/// What a network's delays are counted in. `Wall`: its own task runner hands reports out on the wall clock,
+/// as a vendor SDK does. `Game`: there is no runner; the main thread hands out what is due at each frame
+/// (DeliverDue), counting unscaled game time, so a seeded headless run plays the same game every time.
+enum class DemoAdTiming { Wall, Game };
+
 /// Puts an ad on screen. The demonstration service hands every ad it shows to one presenter (the ad
 /// card), which tells the network when the ad was displayed, earned its reward and was closed.
 class DemoAdPresenter {
@@ -54,17 +56,18 @@ public:
 };
 
 /// A local stand-in for an ad mediation SDK. Loads finish on the network's own task runner after a delay, fill
-/// or fail at the configured rates, and every report reaches the listeners from that runner — never on the
-/// caller's. Showing hands the ad to the presenter; a shown ad is used up.
+/// or fail at the configured rates, and every report reaches the listeners from that runner (on game timing,
+/// from DeliverDue) — never inside the call that caused it. Showing hands the ad to the presenter; a shown ad
+/// is used up.
 ///
-/// Calls are made on the main thread; listeners run on the network's runner and must only hand the
-/// report on (to the service layer's next-frame queue). A listener is never called after Unsubscribe
-/// returns, nor after Stop.
+/// Calls are made on the main thread; listeners must only hand the report on (to the service layer's
+/// next-frame queue). A listener is never called after Unsubscribe returns, nor after Stop.
 class DemoAdNetwork {
 public:
     using Listener = std::function<void(const DemoAdReport&)>;
 
-    DemoAdNetwork(std::string name, DemoAdNetworkSettings settings, std::uint32_t seed, DemoAdPresenter* presenter);
+    DemoAdNetwork(std::string name, DemoAdNetworkSettings settings, std::uint32_t seed, DemoAdPresenter* presenter,
+                  DemoAdTiming timing = DemoAdTiming::Wall);
     ~DemoAdNetwork();
     DemoAdNetwork(const DemoAdNetwork&) = delete;
     DemoAdNetwork& operator=(const DemoAdNetwork&) = delete;
@@ -90,6 +93,9 @@ public:
     void Destroy(int adId);
     /// Ends the runner; later calls report nothing.
     void Stop();
+    /// On game timing, delivers the reports due by now (on the main thread, once a frame); what they cause
+    /// waits for the next call.
+    void DeliverDue();
 
     // From the presenter, on the main thread.
     void OnDisplayed(int adId);
@@ -106,9 +112,11 @@ private:
         std::string unitId;
         State state = State::Loading;
     };
+    /// The network's clock: the wall clock, or unscaled game time on game timing.
+    std::chrono::steady_clock::time_point Now() const;
     /// Queues a report for delivery at `due`; the caller holds m_Lock.
     void Post(DemoAdReport report, std::chrono::steady_clock::time_point due);
-    void PostNow(DemoAdReport report) { Post(std::move(report), std::chrono::steady_clock::now()); }
+    void PostNow(DemoAdReport report) { Post(std::move(report), Now()); }
     DemoAdReport ReportFor(DemoAdReport::Kind kind, int adId) const;
     bool Draw(double percent);
     void Deliver(const DemoAdReport& report);
@@ -122,13 +130,14 @@ private:
     std::map<int, Ad> m_Ads;
     int m_NextAd = 1;
     bool m_Stopping = false;
+    engine::TaskQueue m_GameQueue; // the reports to come on game timing
 
     std::mutex m_ListenerLock; // held while listeners run, so Unsubscribe waits for a running one
     std::map<int, Listener> m_Listeners;
     int m_NextListener = 1;
     std::atomic<std::uint64_t> m_Delivered{0};
 
-    std::unique_ptr<engine::TaskRunner> m_Runner; // last: made once everything its tasks use exists
+    std::unique_ptr<engine::TaskRunner> m_Runner; // last: made once everything its tasks use exists; none on game timing
 };
 
 } // namespace game::SDK

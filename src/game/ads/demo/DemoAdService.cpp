@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Random.h"
 
 namespace game::SDK {
 
@@ -10,9 +11,16 @@ DemoAdService::~DemoAdService() { OnDestroy(); }
 void DemoAdService::InitService() {
     m_Card = &DemoAdCard::Build(gameObject(), m_Settings.video_seconds, m_Settings.close_button_seconds);
     // Each network draws from its own seed, so one's traffic never changes the other's luck.
-    const std::uint32_t seed = m_Settings.seed;
-    m_Max = std::make_unique<DemoAdNetwork>("DemoMax", m_Settings.max, seed, m_Card);
-    m_Admob = std::make_unique<DemoAdNetwork>("DemoAdmob", m_Settings.admob, seed ? seed + 1 : 0, m_Card);
+    std::uint32_t seed = m_Settings.seed;
+    if (!seed && m_Timing == DemoAdTiming::Game) seed = engine::Random::Default().GetSeed();
+    m_Max = std::make_unique<DemoAdNetwork>("DemoMax", m_Settings.max, seed, m_Card, m_Timing);
+    m_Admob = std::make_unique<DemoAdNetwork>("DemoAdmob", m_Settings.admob, seed ? seed + 1 : 0, m_Card, m_Timing);
+}
+
+void DemoAdService::Update() {
+    if (m_Timing != DemoAdTiming::Game) return;
+    m_Max->DeliverDue();
+    m_Admob->DeliverDue();
 }
 
 void DemoAdService::OnDestroy() {

@@ -9,12 +9,14 @@
 
 namespace game::SDK {
 
-/// The local demonstration ad service: one network per mediation provider, each on its own thread, and
-/// the ad card both show their ads on. It plays the part of the vendors' SDKs, so the adapters are the
-/// only code that talks to it. Its threads end when its object is destroyed.
+/// The local demonstration ad service: one network per mediation provider, each on its own thread (or on
+/// game time, handed out every frame), and the ad card both show their ads on. It plays the part of the
+/// vendors' SDKs, so the adapters are the only code that talks to it. Its threads end when its object is
+/// destroyed. On game time a seed of 0 in the settings means the game's own seed, so a run replays.
 class DemoAdService : public ServiceSingleton<DemoAdService> {
 public:
-    explicit DemoAdService(DemoAdSettings settings) : m_Settings(settings) {}
+    explicit DemoAdService(DemoAdSettings settings, DemoAdTiming timing = DemoAdTiming::Wall)
+        : m_Settings(settings), m_Timing(timing) {}
     ~DemoAdService() override;
 
     const DemoAdSettings& settings() const { return m_Settings; }
@@ -25,10 +27,12 @@ public:
 
 protected:
     void InitService() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
     DemoAdSettings m_Settings;
+    DemoAdTiming m_Timing;
     DemoAdCard* m_Card = nullptr;
     std::unique_ptr<DemoAdNetwork> m_Max, m_Admob;
 };
