@@ -1,12 +1,12 @@
 #include "app/StartupScene.h"
 
+#include "app/DevKeys.h"
 #include "app/MatchRunner.h"
 #include "app/ScreenAutoplay.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/bots/BotBrain.h"
 #include "game/match/MainScene.h"
-#include "game/quests/DailyQuestDevKey.h"
 #include "game/services/FirstScene.h"
 #include "game/util/FPSMonitor.h"
 
@@ -24,7 +24,7 @@ void BuildPlayScene(const RunOptions& run) {
                         runner.m_RandomLoadout = run.randomLoadout;
                         runner.DrawLoadout();
                         if (!run.developerMode) return;
-                        scenes.CreateGameObject("DailyQuestDevKey").AddComponent<DailyQuestDevKey>();
+                        scenes.CreateGameObject("DevKeys").AddComponent<DevKeys>();
                         scenes.CreateGameObject("FPSMonitor").AddComponent<FPSMonitor>();
                     }});
 }

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -11,16 +13,21 @@
 #include "engine/core/Time.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/platform/TempDir.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprites.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/AppOpenAdsManager.h"
 #include "game/ads/FirebaseManager.h"
 #include "game/gamedata/GameData.h"
+#include "game/menus/UICMainMenu.h"
 #include "game/profile/PlayerData.h"
 #include "game/screens/UI_Game.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/FirstScene.h"
+#include "game/screens/UiStyle.h"
 #include "game/services/PushNotificationManager.h"
 #include "game/util/EventBus.h"
 #include "game/util/SimplePool.h"
@@ -116,6 +123,33 @@ TEST_F(StartupSceneTest, BarCountsWholePercentAndTheMainSceneWaitsForItsEnd) {
     EXPECT_FALSE(screen->gameObject().activeSelf());
     const auto lines = log.Messages(spdlog::level::info);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Change Scene Success"), 1);
+}
+
+// The loading page lies over the main menu until it goes: the frame that hands over shows the page, not the
+// menu's first frame under it (the page sets its high sort order after its canvas is enabled).
+TEST_F(StartupSceneTest, TheLoadingPageIsDrawnOverTheMainMenuUntilItGoes) {
+    Start(true); // a profile's first start goes into a match; the second shows the menu
+    for (int i = 0; i < 10 && !MainSceneActive(); ++i) m_Engine->Frame();
+    m_Engine->Frame();
+    m_Engine.reset();
+    SimplePool::Clear();
+    m_Engine = std::make_unique<engine::Engine>(engine::EngineOptions{.headless = true, .offscreenRenderer = true});
+    Start(true);
+    for (int i = 0; i < 10 && !MainSceneActive(); ++i) m_Engine->Frame();
+    ASSERT_TRUE(MainSceneActive());
+    ASSERT_TRUE(first() != nullptr);
+    UI_Game& ui = *engine::SceneManager::Current().FindObjectOfType<UI_Game>();
+    auto* menu = ui.GetUI<UICMainMenu>(UIID::UICMainMenu);
+    ASSERT_TRUE(menu && ui.IsOpenedUI(UIID::UICMainMenu));
+    // Where the menu's settings button is drawn, the page's plain colour shows.
+    const engine::ScreenRect button = menu->m_SettingButton->rectTransform().ScreenRectangle();
+    m_Engine->renderer()->Render(engine::SceneManager::Current()); // a headless frame draws nothing by itself
+    Uint32 argb = 0;
+    const SDL_Rect at{static_cast<int>(button.x + button.w / 2), static_cast<int>(button.y + button.h / 2), 1, 1};
+    SDL_RenderReadPixels(m_Engine->renderer()->handle(), &at, SDL_PIXELFORMAT_ARGB8888, &argb, 4);
+    const glm::vec4 page = ui::kOutline * 255.0f;
+    EXPECT_EQ(argb & 0xffffff, (Uint32(std::lround(page.r)) << 16) | (Uint32(std::lround(page.g)) << 8) |
+                                   Uint32(std::lround(page.b)));
 }
 
 // The second start of a profile (the first goes straight into a match) ends on the main menu, which takes

@@ -107,4 +107,15 @@ SDL_Event KeyEvent(Uint32 type, SDL_Scancode key) {
 void ArenaFixture::PressKey(SDL_Scancode key) { m_PendingInput.push_back(KeyEvent(SDL_KEYDOWN, key)); }
 void ArenaFixture::ReleaseKey(SDL_Scancode key) { m_PendingInput.push_back(KeyEvent(SDL_KEYUP, key)); }
 
+void ArenaFixture::Tap(glm::vec2 windowPoint) {
+    for (const std::uint32_t type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = static_cast<int>(windowPoint.x);
+        e.button.y = static_cast<int>(windowPoint.y);
+        m_PendingInput.push_back(e);
+    }
+}
+
 } // namespace game

@@ -69,6 +69,8 @@ public:
     /// Key changes seen from the next frame on.
     void PressKey(SDL_Scancode key);
     void ReleaseKey(SDL_Scancode key);
+    /// A mouse click at `windowPoint`, down and up within the next frame.
+    void Tap(glm::vec2 windowPoint);
 
 private:
     std::unique_ptr<engine::test::TempDir> m_ProfileDir;

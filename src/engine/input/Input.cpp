@@ -35,6 +35,10 @@ SDL_Scancode ToScancode(Key key) {
         return SDL_SCANCODE_C;
     case Key::K:
         return SDL_SCANCODE_K;
+    case Key::X:
+        return SDL_SCANCODE_X;
+    case Key::F3:
+        return SDL_SCANCODE_F3;
     }
     return SDL_SCANCODE_UNKNOWN;
 }

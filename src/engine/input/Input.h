@@ -11,8 +11,9 @@
 
 namespace engine {
 
-/// The keys the game asks for by name. The device's back key is not here: see Input::GetBackKey.
-enum class Key { Left, Right, Up, Down, W, A, S, D, Space, Escape, C, K };
+/// The keys the game asks for by name (the game never names a platform key code). The device's back key
+/// is not here: see Input::GetBackKey.
+enum class Key { Left, Right, Up, Down, W, A, S, D, Space, Escape, C, K, X, F3 };
 
 /// What happened to a pointer in the current frame.
 enum class PointerPhase {
@@ -68,9 +69,6 @@ public:
     static bool GetKey(Key key);
     static bool GetKeyDown(Key key);
     static bool GetKeyUp(Key key);
-    static bool GetKey(SDL_Scancode code);
-    static bool GetKeyDown(SDL_Scancode code);
-    static bool GetKeyUp(SDL_Scancode code);
     /// The back key: Escape on a desktop, the back button on a phone. Held / pressed this frame.
     static bool GetBackKey();
     static bool GetBackKeyDown();
@@ -93,6 +91,9 @@ public:
     static bool ResumedThisFrame(); ///< IsPaused turned false during this frame
 
 private:
+    static bool GetKey(SDL_Scancode code);
+    static bool GetKeyDown(SDL_Scancode code);
+    static bool GetKeyUp(SDL_Scancode code);
     bool Paused() const { return m_Background || m_Minimized || !m_Focus; }
     void PressKey(SDL_Scancode code);
     void ReleaseKey(SDL_Scancode code);

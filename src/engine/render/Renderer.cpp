@@ -123,8 +123,15 @@ void Renderer::Draw(SceneManager& world) {
         DrawSprites(world, *camera);
         DrawWorldTexts(world, *camera);
     }
-    const auto passes = m_Passes; // a pass may add or remove passes
-    for (const Pass& pass : passes) pass.draw(*this);
+    // A copy, since a pass may add or remove passes; sorted now, since orders may have changed.
+    std::vector<std::pair<int, const Pass*>> order;
+    order.reserve(m_Passes.size());
+    for (const Pass& pass : m_Passes) order.emplace_back(pass.order(), &pass);
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<OverlayPass> passes;
+    passes.reserve(order.size());
+    for (const auto& [_, pass] : order) passes.push_back(pass->draw);
+    for (const OverlayPass& pass : passes) pass(*this);
     SDL_RenderSetClipRect(m_Renderer, nullptr);
 }
 
@@ -360,9 +367,11 @@ void Renderer::SetClipRect(const ScreenRect* rect) {
 }
 
 int Renderer::AddOverlayPass(OverlayPass pass, int order) {
-    const auto at =
-        std::upper_bound(m_Passes.begin(), m_Passes.end(), order, [](int o, const Pass& p) { return o < p.order; });
-    m_Passes.insert(at, Pass{m_NextPassId, order, std::move(pass)});
+    return AddOverlayPass(std::move(pass), [order] { return order; });
+}
+
+int Renderer::AddOverlayPass(OverlayPass pass, PassOrder order) {
+    m_Passes.push_back(Pass{m_NextPassId, std::move(order), std::move(pass)});
     return m_NextPassId++;
 }
 

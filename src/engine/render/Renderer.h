@@ -48,6 +48,8 @@ struct TextStyle {
 class Renderer : public CurrentInstance<Renderer> {
 public:
     using OverlayPass = std::function<void(Renderer&)>;
+    /// A pass's place among the others, asked for every frame.
+    using PassOrder = std::function<int()>;
 
     /// Accelerated with vsync, else software. Throws std::runtime_error when neither can be made.
     explicit Renderer(Window& window);
@@ -63,6 +65,8 @@ public:
     /// the order added (later ones cover earlier ones). Remove a pass before whatever it captures dies.
     /// Passes only draw: a screenshot of a window draws them once more.
     int AddOverlayPass(OverlayPass pass, int order = 0);
+    /// The same with an order read each frame, so a pass whose order changes moves at once.
+    int AddOverlayPass(OverlayPass pass, PassOrder order);
     void RemoveOverlayPass(int id);
 
     // Drawing in pixels of the target, for overlay passes.
@@ -117,10 +121,10 @@ private:
     std::unique_ptr<TextCache> m_Texts;
     struct Pass {
         int id;
-        int order;
+        PassOrder order;
         OverlayPass draw;
     };
-    std::vector<Pass> m_Passes; // sorted by order
+    std::vector<Pass> m_Passes; // in the order added
     int m_NextPassId = 1;
     SceneManager* m_LastWorld = nullptr;
     bool m_HasFrame = false;

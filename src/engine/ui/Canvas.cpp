@@ -88,11 +88,19 @@ void Canvas::DrawTree(Renderer& renderer) {
 
 const std::vector<Canvas*>& Canvas::Enabled() { return Registry(); }
 
+std::vector<Canvas*> Canvas::Ordered() {
+    std::vector<Canvas*> canvases = Registry();
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    return canvases;
+}
+
 void Canvas::OnEnable() {
     Registry().push_back(this);
     if (!Renderer::HasCurrent()) return;
     m_Renderer = &Renderer::Current();
-    m_PassId = m_Renderer->AddOverlayPass([this](Renderer& r) { DrawTree(r); }, sortOrder);
+    // Enabled in the same order as the registry, so ties draw as they take pointers.
+    m_PassId = m_Renderer->AddOverlayPass([this](Renderer& r) { DrawTree(r); }, [this] { return sortOrder; });
 }
 
 void Canvas::OnDisable() {

@@ -17,7 +17,9 @@ class RectTransform;
 /// 19.5:9 and at any pixel density.
 ///
 /// Each frame, after the world, the canvas lays out and draws its subtree in hierarchy order (later
-/// siblings on top) in one pass. Canvases draw, and take pointers, by `sortOrder` (higher on top).
+/// siblings on top) in one pass. Canvases draw, and take pointers, by `sortOrder` (higher on top; among
+/// equals the one enabled last). The order is read each frame: a canvas whose sortOrder changes, even
+/// after it was enabled, moves in drawing and in input at once.
 class Canvas : public Component {
 public:
     glm::vec2 referenceResolution{1920.0f, 1080.0f};
@@ -39,6 +41,8 @@ public:
 
     /// The enabled canvases on active objects, in the order they were enabled.
     static const std::vector<Canvas*>& Enabled();
+    /// The same, bottom first: as they draw, and the reverse of how they take pointers.
+    static std::vector<Canvas*> Ordered();
 
     ~Canvas() override;
 

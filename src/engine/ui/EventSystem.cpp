@@ -47,10 +47,8 @@ void EventSystem::OnDisable() {
 }
 
 EventSystem::Hit EventSystem::Raycast(glm::vec2 p) const {
-    std::vector<Canvas*> canvases = Canvas::Enabled();
-    // Top first: the highest sort order, and among equals the one enabled last.
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    // Top first: the reverse of the drawing order.
+    const std::vector<Canvas*> canvases = Canvas::Ordered();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         (*it)->Layout();
         if (const RectTransform* node = HitNode((*it)->rectTransform(), p, false)) {

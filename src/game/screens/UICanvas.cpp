@@ -25,10 +25,7 @@ void UICanvas::Setup() {
 
 void UICanvas::BackKey() {}
 
-void UICanvas::Open() {
-    transform().SetAsLastSibling();
-    gameObject().SetActive(true);
-}
+void UICanvas::Open() { gameObject().SetActive(true); }
 
 void UICanvas::Close() {
     UI_Game& ui = manager ? *manager : Singleton<UI_Game>::Instance();

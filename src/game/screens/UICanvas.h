@@ -34,13 +34,14 @@ public:
 
     /// Stores the screen's rectangle, its clip player and the manager.
     virtual void Init();
-    /// Puts the screen on the back stack with its BackKey as the back action.
+    /// Puts the screen on top of the screen stack (drawing, pointers and the back key) with its BackKey
+    /// as the back action.
     virtual void Setup();
     /// What the back key does while this screen is on top: nothing, unless a screen says otherwise.
     virtual void BackKey();
-    /// Shows the screen, on top of the screens already shown.
+    /// Shows the screen.
     virtual void Open();
-    /// Takes it off the back stack and hides it (destroys it with IsDestroyOnClose).
+    /// Takes it off the screen stack and hides it (destroys it with IsDestroyOnClose).
     virtual void Close();
 
     bool IsActive() const;

@@ -1,5 +1,7 @@
 #include "game/screens/UI_Game.h"
 
+#include <algorithm>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/core/GameObject.h"
@@ -10,10 +12,6 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiNode.h"
-#include "game/characters/Character.h"
-#include "game/match/MatchData.h"
-#include "game/screens/UICEndGame.h"
-#include "game/util/Singleton.h"
 
 namespace game {
 
@@ -89,20 +87,39 @@ void UI_Game::PushBackAction(UICanvas& canvas, std::function<void()> action) {
     BackActionEvents.try_emplace(canvas.gameObject().GetInstanceID(), std::move(action));
 }
 
-void UI_Game::AddBackUI(UICanvas& canvas) {
+void UI_Game::AddBackUI(UICanvas& canvas) { m_Changes.push_back({engine::Ref<UICanvas>(&canvas), true}); }
+
+void UI_Game::RemoveBackUI(UICanvas& canvas) { m_Changes.push_back({engine::Ref<UICanvas>(&canvas), false}); }
+
+void UI_Game::ClearBackKey() {
     for (const auto& entry : backCanvas)
-        if (entry.Get() == &canvas) return;
-    backCanvas.emplace_back(&canvas);
+        if (UICanvas* screen = entry.Get()) RemoveBackUI(*screen);
 }
 
-void UI_Game::RemoveBackUI(UICanvas& canvas) {
-    std::erase_if(backCanvas, [](const engine::Ref<UICanvas>& entry) { return !entry; });
-    const auto it =
-        std::find_if(backCanvas.begin(), backCanvas.end(), [&](const auto& entry) { return entry.Get() == &canvas; });
-    if (it != backCanvas.end()) backCanvas.erase(it);
+void UI_Game::ApplyStackChanges() {
+    if (m_Changes.empty()) return;
+    const std::vector<Change> changes = std::move(m_Changes);
+    m_Changes.clear();
+    for (const Change& change : changes) {
+        UICanvas* screen = change.screen.Get();
+        // A screen destroyed meanwhile is gone from the stack whatever was asked.
+        std::erase_if(backCanvas, [&](const engine::Ref<UICanvas>& entry) { return !entry || entry.Get() == screen; });
+        if (screen && change.onTop) backCanvas.emplace_back(screen);
+    }
+    // The actions of screens that left the stack go with them.
+    std::erase_if(BackActionEvents, [&](const auto& action) {
+        return std::none_of(backCanvas.begin(), backCanvas.end(), [&](const engine::Ref<UICanvas>& entry) {
+            return entry->gameObject().GetInstanceID() == action.first;
+        });
+    });
+    if (!CanvasParentTF) return;
+    // Drawing and pointers follow the canvas's children: the open screens in stack order, then what is not
+    // a screen, over them all.
+    for (const auto& entry : backCanvas) entry->transform().SetAsLastSibling();
+    const std::vector<engine::Transform*> children = CanvasParentTF->children();
+    for (engine::Transform* child : children)
+        if (!child->gameObject().GetComponent<UICanvas>()) child->SetAsLastSibling();
 }
-
-void UI_Game::ClearBackKey() { backCanvas.clear(); }
 
 void UI_Game::HandleBackKey() {
     UICanvas* top = BackTopUI();
@@ -112,17 +129,12 @@ void UI_Game::HandleBackKey() {
 }
 
 void UI_Game::LateUpdate() {
+    // What the frame asked for so far decides where the back key goes; what the back key asks for is
+    // drawn in this very frame.
+    ApplyStackChanges();
     // One press, one action: a held key does not repeat it every frame.
     if (engine::Input::GetBackKeyDown()) HandleBackKey();
-    if (!m_IsDeveloperMode) return;
-    // Developer keys: C shows a won end screen, X kills the player's fish (to reach the revive screen).
-    if (engine::Input::GetKeyDown(engine::Key::C)) {
-        if (auto* end = OpenUI<UICEndGame>(UIID::UICEndGame)) end->Setup(true, 1, 3, 1, 1000);
-    }
-    if (engine::Input::GetKeyDown(SDL_SCANCODE_X)) {
-        Character* player = Singleton<MatchData>::Instance().m_PlayerCharacter.Get();
-        if (player && !player->m_IsDead && player->gameObject().activeInHierarchy()) player->OnHit(*player);
-    }
+    ApplyStackChanges();
 }
 
 } // namespace game

@@ -46,7 +46,7 @@ void FPSMonitor::Update() {
         m_Label = Label();
         m_LabelWall = now;
     }
-    if (engine::Input::GetKeyDown(SDL_SCANCODE_F3)) m_Visible = !m_Visible;
+    if (engine::Input::GetKeyDown(engine::Key::F3)) m_Visible = !m_Visible;
 }
 
 void FPSMonitor::Draw(engine::Renderer& renderer) {

@@ -108,13 +108,13 @@ TEST_F(InputTest, NamedKeysMatchTheirScancodes) {
         {Key::Down, SDL_SCANCODE_DOWN},     {Key::W, SDL_SCANCODE_W},         {Key::A, SDL_SCANCODE_A},
         {Key::S, SDL_SCANCODE_S},           {Key::D, SDL_SCANCODE_D},         {Key::Space, SDL_SCANCODE_SPACE},
         {Key::Escape, SDL_SCANCODE_ESCAPE}, {Key::C, SDL_SCANCODE_C},         {Key::K, SDL_SCANCODE_K},
+        {Key::X, SDL_SCANCODE_X},           {Key::F3, SDL_SCANCODE_F3},
     };
     for (const auto& [key, code] : cases) {
         SCOPED_TRACE(SDL_GetScancodeName(code));
         NextFrame();
         Send(KeyEvent(SDL_KEYDOWN, code));
         EXPECT_TRUE(Input::GetKeyDown(key));
-        EXPECT_TRUE(Input::GetKeyDown(code));
         Send(KeyEvent(SDL_KEYUP, code));
     }
 }

@@ -2,8 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/match/GameManager.h"
 #include "game/match/MatchData.h"
@@ -15,10 +25,10 @@
 namespace game {
 namespace {
 
-/// A screen that counts its steps; as a popup, the back key closes it.
+/// A full-screen button of one colour that counts its steps and taps; as a popup, the back key closes it.
 class CountingScreen : public UICanvas {
 public:
-    int setups = 0, opens = 0, closes = 0, backs = 0;
+    int setups = 0, opens = 0, closes = 0, backs = 0, taps = 0;
     int state = 0; // what a player would have changed on it
     bool isPopup = false;
 
@@ -40,10 +50,12 @@ public:
     }
 };
 
-void Register(UIID id, bool destroyOnClose, bool active = false, bool popup = false) {
+void Register(UIID id, bool destroyOnClose, bool active = false, bool popup = false, glm::vec4 colour = {1, 1, 1, 1}) {
     engine::Resources::Register(TemplateName(id), [=](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>().SetStretched();
+        root.AddComponent<engine::Image>("", colour);
         auto& screen = root.AddComponent<CountingScreen>();
+        root.AddComponent<engine::Button>().onClick = [&screen] { ++screen.taps; };
         screen.IsDestroyOnClose = destroyOnClose;
         screen.m_IsActiveWhenCreated = active;
         screen.isPopup = popup;
@@ -90,6 +102,7 @@ TEST_F(UI_GameTest, OpeningAnOpenScreenRunsSetupAndOpenAgainAndKeepsOneBackEntry
     EXPECT_EQ(ui.OpenUI<CountingScreen>(UIID::UICShop), shop);
     EXPECT_EQ(shop->setups, 2);
     EXPECT_EQ(shop->opens, 2);
+    arena.Step(); // the stack changes of the frame apply at its end
     EXPECT_EQ(ui.backCanvas.size(), 1u);
     EXPECT_EQ(ui.BackTopUI(), shop);
     int replaced = 0;
@@ -126,6 +139,8 @@ TEST_F(UI_GameTest, ADestroyOnCloseScreenComesBackFresh) {
     EXPECT_EQ(second->state, 0);
     EXPECT_EQ(second->setups, 1);
     // Its back action is its own, not the destroyed screen's.
+    arena.Step();
+    EXPECT_EQ(ui.BackActionEvents.size(), 1u);
     ui.HandleBackKey();
     EXPECT_EQ(second->backs, 1);
 }
@@ -166,16 +181,92 @@ TEST_F(UI_GameTest, BackKeyDuringAMatchOpensThePause) {
     EXPECT_TRUE(ui.IsOpenedUI(UIID::UICIngame));
 }
 
-TEST_F(UI_GameTest, TheEndScreenTestKeyWorksInDeveloperModeOnly) {
-    arena.PressKey(SDL_SCANCODE_C);
+/// Three screens of their own colours over a small off-screen picture, to see which one is drawn on top
+/// and which one a tap in the middle reaches.
+class UI_GameStackTest : public ::testing::Test {
+protected:
+    static constexpr glm::vec2 kMiddle{96, 54};
+    UI_GameStackTest() {
+        Register(UIID::UICShop, false, false, false, {1, 0, 0, 1});       // red
+        Register(UIID::UICDailyQuest, false, false, false, {0, 1, 0, 1}); // green
+        Register(UIID::UICSetting, true, false, false, {0, 0, 1, 1});     // blue, gone on close
+    }
+    CountingScreen* Screen(UIID id) { return ui.GetUI<CountingScreen>(id); }
+    CountingScreen* Drawn() {
+        renderer->Render(engine::SceneManager::Current());
+        Uint32 argb = 0;
+        const SDL_Rect at{static_cast<int>(kMiddle.x), static_cast<int>(kMiddle.y), 1, 1};
+        SDL_RenderReadPixels(renderer->handle(), &at, SDL_PIXELFORMAT_ARGB8888, &argb, 4);
+        if (argb & 0xff0000) return Screen(UIID::UICShop);
+        if (argb & 0xff00) return Screen(UIID::UICDailyQuest);
+        return (argb & 0xff) ? Screen(UIID::UICSetting) : nullptr;
+    }
+    CountingScreen* Tapped() {
+        const engine::Selectable* widget = engine::EventSystem::Current()->Raycast(kMiddle).widget;
+        return widget ? widget->gameObject().GetComponent<CountingScreen>() : nullptr;
+    }
+    void PressBack() {
+        arena.PressKey(SDL_SCANCODE_ESCAPE);
+        arena.Step();
+        arena.ReleaseKey(SDL_SCANCODE_ESCAPE);
+    }
+
+    ArenaFixture arena;
+    // Made before the screens' canvas, which then draws into it.
+    std::unique_ptr<engine::Renderer> renderer = engine::Renderer::CreateOffscreen(192, 108);
+    UI_Game& ui = Singleton<UI_Game>::Instance();
+};
+
+// Drawing, pointers and the back key follow one stack: a screen opened again, lower down, comes on top of
+// all three; one closed leaves all three, so the one under it has them all again.
+TEST_F(UI_GameStackTest, TheTopScreenIsDrawnTappedAndGetsTheBackKey) {
+    struct Step {
+        const char* what;
+        std::vector<std::pair<UIID, bool>> changes; // opened (true) or closed, in this order in one frame
+        UIID top;
+    };
+    const Step steps[] = {
+        {"A, then B over it", {{UIID::UICShop, true}, {UIID::UICDailyQuest, true}}, UIID::UICDailyQuest},
+        {"A opened again", {{UIID::UICShop, true}}, UIID::UICShop},
+        {"A closed: B is left", {{UIID::UICShop, false}}, UIID::UICDailyQuest},
+        {"C opened and closed in a frame, A opened", {{UIID::UICSetting, true}, {UIID::UICSetting, false},
+                                                      {UIID::UICShop, true}}, UIID::UICShop},
+    };
+    for (const Step& step : steps) {
+        for (const auto& [id, open] : step.changes) open ? (void)ui.OpenUI(id) : ui.CloseUI(id);
+        arena.Step();
+        CountingScreen* top = Screen(step.top);
+        EXPECT_EQ(Drawn(), top) << step.what;
+        EXPECT_EQ(Tapped(), top) << step.what;
+        EXPECT_EQ(ui.BackTopUI(), top) << step.what;
+        const int backs = top->backs;
+        PressBack();
+        EXPECT_EQ(top->backs, backs + 1) << step.what;
+    }
+    // Only the screens on the stack keep a back action.
+    EXPECT_EQ(ui.backCanvas.size(), 2u);
+    EXPECT_EQ(ui.BackActionEvents.size(), 2u);
+}
+
+// A screen's own button closes it: the tap is its last, and the screen under it takes the next one.
+TEST_F(UI_GameStackTest, AScreenClosedByItsOwnButtonHandsEverythingToTheOneUnderIt) {
+    CountingScreen* under = ui.OpenUI<CountingScreen>(UIID::UICShop);
+    CountingScreen* popup = ui.OpenUI<CountingScreen>(UIID::UICDailyQuest);
+    popup->gameObject().GetComponent<engine::Button>()->onClick = [popup] {
+        ++popup->taps;
+        popup->Close();
+    };
     arena.Step();
-    arena.ReleaseKey(SDL_SCANCODE_C);
+    arena.Tap(kMiddle);
     arena.Step();
-    EXPECT_FALSE(ui.IsOpenedUI(UIID::UICEndGame));
-    ui.m_IsDeveloperMode = true;
-    arena.PressKey(SDL_SCANCODE_C);
+    EXPECT_EQ(popup->taps, 1);
+    EXPECT_EQ(under->taps, 0);
+    EXPECT_EQ(Drawn(), under);
+    EXPECT_EQ(ui.BackTopUI(), under);
+    arena.Tap(kMiddle);
     arena.Step();
-    EXPECT_TRUE(ui.IsOpenedUI(UIID::UICEndGame));
+    EXPECT_EQ(popup->taps, 1);
+    EXPECT_EQ(under->taps, 1);
 }
 
 } // namespace
