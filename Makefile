@@ -3,7 +3,9 @@ JOBS ?= $(shell nproc)
 RELEASE := build/release
 ASAN := build/asan
 
-.PHONY: deps play build test bench fuzz clean
+WEB := build/web
+WEB_SITE := $(WEB)/site
+.PHONY: deps play build test test-web web play-web bench fuzz clean
 
 deps:
 	@scripts/install-deps.sh
@@ -19,6 +21,24 @@ test: deps
 	cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFINBLADE_SANITIZE=ON -DFINBLADE_WERROR=ON >/dev/null
 	cmake --build $(ASAN) -j $(JOBS)
 	cd $(ASAN) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory test-web
+
+# The browser build (WebAssembly): emscripten and Chromium from the archive, the native libraries built from
+# the archive's sources into a cache outside the tree (scripts/web-deps.sh), then the game in $(WEB_SITE).
+web: deps
+	@prefixes=$$(JOBS=$(JOBS) scripts/web-deps.sh) && \
+	  emcmake cmake -S . -B $(WEB) -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_PREFIX_PATH=$$prefixes" >/dev/null
+	cmake --build $(WEB) -j $(JOBS)
+
+# Serves the browser build on 127.0.0.1; ARGS=--lan serves it to the local network (a phone).
+play-web: web
+	node web/serve.mjs $(WEB_SITE) $(ARGS)
+
+# The unit suites under node, then the game in headless Chromium (puppeteer-core from web/package-lock.json).
+test-web: web
+	cd $(WEB) && ctest --output-on-failure
+	cd web && npm ci --no-audit --no-fund --loglevel=error
+	cd web && FINBLADE_SITE=$(CURDIR)/$(WEB_SITE) node --test --test-concurrency=1 test/*.test.mjs
 
 bench: build
 	cmake --build $(RELEASE) -j $(JOBS) --target benchmarks

@@ -74,6 +74,8 @@ public:
     int ExitStatus() const { return m_Status; }
 
     engine::Engine* engine() { return m_Engine.get(); }
+    /// The work of the frames so far (what the report's frame_ms gives).
+    const engine::FrameTimes& frameTimes() const { return m_FrameTimes; }
 
 private:
     bool Start();

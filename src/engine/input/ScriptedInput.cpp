@@ -88,7 +88,7 @@ ScriptedInput::Action ScriptedInput::ReadEntry(const JsonNode& node, int number)
     const json& entry = node.Value();
     if (!entry.is_object()) r.Fail("must be an object such as {\"t\": 1, \"tap\": [100, 200]}");
     for (const auto& [name, value] : entry.items())
-        if (std::ranges::find(kMembers, name) == std::end(kMembers))
+        if (std::find(std::begin(kMembers), std::end(kMembers), name) == std::end(kMembers))
             r.Fail(node.Get(name), "unknown member \"" + name + "\"");
     if (!entry.contains("t")) r.Fail("needs a time \"t\" in seconds");
 
@@ -96,7 +96,8 @@ ScriptedInput::Action ScriptedInput::ReadEntry(const JsonNode& node, int number)
     a.entry = number;
     a.at = node.Position();
     a.time = r.Seconds(node.Get("t"), "t", false);
-    const auto present = std::ranges::count_if(kActions, [&](const char* name) { return entry.contains(name); });
+    const auto present =
+        std::count_if(std::begin(kActions), std::end(kActions), [&](const char* name) { return entry.contains(name); });
     if (present != 1) r.Fail("needs exactly one of tap, drag, key, keydown, keyup, background, quit");
 
     if (entry.contains("tap")) {

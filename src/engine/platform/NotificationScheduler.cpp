@@ -57,6 +57,8 @@ LocalNotification NotificationFrom(const nlohmann::json& j, const std::string& f
             *fireTime};
 }
 
+bool EarlierFire(const LocalNotification& a, const LocalNotification& b) { return a.fireTime < b.fireTime; }
+
 } // namespace
 
 std::string FormatUtc(std::chrono::system_clock::time_point time) {
@@ -103,7 +105,7 @@ void NotificationScheduler::Load() {
         const int nextId = j.at("next_id").get<int>();
         m_Channels = std::move(channels);
         m_Pending = std::move(pending);
-        std::ranges::stable_sort(m_Pending, {}, &LocalNotification::fireTime);
+        std::stable_sort(m_Pending.begin(), m_Pending.end(), EarlierFire);
         m_NextId = nextId;
         for (const auto& n : m_Pending) m_NextId = std::max(m_NextId, n.id + 1);
     } catch (const DataError& e) {
@@ -126,7 +128,7 @@ void NotificationScheduler::Save() {
 }
 
 void NotificationScheduler::RegisterChannel(const NotificationChannel& channel) {
-    auto same = std::ranges::find(m_Channels, channel.id, &NotificationChannel::id);
+    auto same = std::find_if(m_Channels.begin(), m_Channels.end(), [&](const auto& c) { return c.id == channel.id; });
     if (same != m_Channels.end())
         *same = channel;
     else
@@ -136,7 +138,7 @@ void NotificationScheduler::RegisterChannel(const NotificationChannel& channel) 
 
 int NotificationScheduler::Schedule(LocalNotification notification) {
     notification.id = m_NextId++;
-    const auto later = std::ranges::upper_bound(m_Pending, notification.fireTime, {}, &LocalNotification::fireTime);
+    const auto later = std::upper_bound(m_Pending.begin(), m_Pending.end(), notification, EarlierFire);
     m_Pending.insert(later, std::move(notification));
     Save();
     return m_NextId - 1;
@@ -150,7 +152,7 @@ void NotificationScheduler::CancelAll() {
 void NotificationScheduler::DeliverDue() {
     if (!m_Presenter || m_Pending.empty() || m_Pending.front().fireTime > m_Now()) return;
     const auto now = m_Now();
-    const auto due = std::ranges::find_if(m_Pending, [&](const auto& n) { return n.fireTime > now; });
+    const auto due = std::find_if(m_Pending.begin(), m_Pending.end(), [&](const auto& n) { return n.fireTime > now; });
     for (auto it = m_Pending.begin(); it != due; ++it) m_Presenter->Show(*it);
     m_Pending.erase(m_Pending.begin(), due);
     Save();

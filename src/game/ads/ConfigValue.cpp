@@ -1,8 +1,9 @@
 #include "game/ads/ConfigValue.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+
+#include "engine/platform/FloatText.h"
 
 namespace game::SDK {
 
@@ -22,9 +23,7 @@ double ConfigValue::DoubleValue() const {
     else if (m_Value.is_number())
         value = m_Value.get<double>();
     else if (m_Value.is_string()) {
-        const std::string text = m_Value.get<std::string>();
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || end != text.data() + text.size()) value = 0;
+        value = engine::DoubleFromText(m_Value.get<std::string>()).value_or(0);
     }
     return std::isfinite(value) ? value : 0;
 }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/platform/FloatText.h"
+
 namespace game {
 
 namespace {
@@ -29,16 +31,13 @@ std::optional<T> ParseWhole(std::string_view text) {
 std::optional<int> ParseInt(std::string_view text) { return ParseWhole<int>(text); }
 
 std::optional<float> ParseFloat(std::string_view text) {
-    const std::optional<float> value = ParseWhole<float>(text);
+    const std::optional<float> value = engine::FloatFromText(Trim(text));
     if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 
 std::string FormatGeneral(float value) {
-    char buffer[64];
-    const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    if (ec != std::errc{}) return std::to_string(value);
-    std::string text(buffer, ptr);
+    const std::string text = engine::FixedText(value);
     return text == "-0" ? "0" : text;
 }
 

@@ -45,7 +45,8 @@ TEST_P(TaskRunnerTest, RunsDueTasksByDueTimeThenOrderPosted) {
     const Clock::time_point now = Clock::now();
     // Due times in the past, posted out of order: the earliest runs first, equal ones in posting order.
     const std::vector<std::pair<int, int>> posts = {{1, -10}, {2, -30}, {3, -10}, {4, -20}, {5, -30}};
-    for (const auto& [id, ms] : posts) runner->Post([this, id] { Record(id); }, now + milliseconds(ms));
+    for (const auto& post : posts)
+        runner->Post([this, id = post.first] { Record(id); }, now + milliseconds(post.second));
     ReleaseRunner();
     runner->Flush();
     EXPECT_EQ(m_Ran, (std::vector<int>{2, 5, 4, 1, 3}));
