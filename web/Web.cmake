@@ -28,8 +28,11 @@ target_link_options(finblade PRIVATE
   "SHELL:--pre-js ${WEB_DIR}/storage.js"
   "-sEXPORTED_FUNCTIONS=_main,_finblade_state,_finblade_frame_now"
   "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString"
+  # SDL's browser audio calls these from its JavaScript; emscripten keeps them only when asked (a file:
+  # their names begin with $, which the shell would take).
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${WEB_DIR}/library-functions.json"
   ${WEB_PACKED})
-set_property(TARGET finblade APPEND PROPERTY LINK_DEPENDS "${WEB_DIR}/storage.js")
+set_property(TARGET finblade APPEND PROPERTY LINK_DEPENDS "${WEB_DIR}/storage.js" "${WEB_DIR}/library-functions.json")
 # The page, its worker and manifest, and the icon go beside the program.
 foreach(file shell.html sw.js manifest.webmanifest page.js)
   configure_file("${WEB_DIR}/${file}" "${WEB_OUT}/${file}" COPYONLY)
