@@ -153,7 +153,7 @@ void UICEndGame::Setup(bool isWin, int highestRank, int kill, int killBoss, int 
     m_TotalCoinGain = coinGain + m_ResultCoinGain;
     m_WinBanner->SetActive(isWin);
     m_LoseBanner->SetActive(!isWin);
-    m_TextHightestScore->text = fmt::format("HIGHTEST RANK: {}", highestRank);
+    m_TextHightestScore->text = fmt::format("HIGHEST RANK: {}", highestRank);
     m_TextKill->text = fmt::format("KILL: {}", kill);
     m_TextKillBoss->text = fmt::format("KILL BOSS: {}", killBoss);
     m_Angle = m_MaxAngleSpin * 2 / 7;

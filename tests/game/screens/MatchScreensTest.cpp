@@ -57,7 +57,7 @@ TEST_F(MatchScreensTest, EndScreenPaysTheMatchGoldWithTheWinOrATruncatedThirdOfI
         end->Setup(win, 2, 3, 1, 40);
         EXPECT_EQ(end->m_TotalCoinGain, 40 + (win ? winGold : winGold / 3));
         EXPECT_EQ(end->m_TextCoinGain->text, std::to_string(end->m_TotalCoinGain));
-        EXPECT_EQ(end->m_TextHightestScore->text, "HIGHTEST RANK: 2");
+        EXPECT_EQ(end->m_TextHightestScore->text, "HIGHEST RANK: 2");
         EXPECT_EQ(end->m_WinBanner->activeSelf(), win);
         EXPECT_EQ(end->m_LoseBanner->activeSelf(), !win);
         EXPECT_EQ(end->m_UIKillRankGroup->activeSelf(), win);
