@@ -71,6 +71,8 @@ public:
     void ReleaseKey(SDL_Scancode key);
     /// A mouse click at `windowPoint`, down and up within the next frame.
     void Tap(glm::vec2 windowPoint);
+    /// Any input event, seen from the next frame on.
+    void Send(const SDL_Event& event) { m_PendingInput.push_back(event); }
 
 private:
     std::unique_ptr<engine::test::TempDir> m_ProfileDir;

@@ -274,9 +274,7 @@ glm::vec2 Input::GetPointerPosition(int id) {
 }
 
 bool Input::QuitRequested() { return CurrentOrNull() && CurrentOrNull()->m_Quit; }
-bool Input::IsInBackground() {
-    return CurrentOrNull() && (CurrentOrNull()->m_Background || CurrentOrNull()->m_Minimized);
-}
+bool Input::IsInBackground() { return IsPaused(); }
 bool Input::HasFocus() { return !CurrentOrNull() || CurrentOrNull()->m_Focus; }
 bool Input::IsPaused() { return CurrentOrNull() && CurrentOrNull()->Paused(); }
 bool Input::PausedThisFrame() {

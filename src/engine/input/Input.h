@@ -84,8 +84,10 @@ public:
     // The app's lifecycle.
     static bool QuitRequested();  ///< the window was closed or the system ends the app; stays set
     static bool IsInBackground(); ///< in the background or minimised
+    /// The window has the keyboard. A desktop window without it is still on screen and the game goes on
+    /// (a match pauses itself); only the background stops everything.
     static bool HasFocus();
-    /// In the background, minimised or without focus: the game must not advance.
+    /// In the background or minimised: the game must not advance.
     static bool IsPaused();
     static bool PausedThisFrame();  ///< IsPaused turned true during this frame
     static bool ResumedThisFrame(); ///< IsPaused turned false during this frame
@@ -94,7 +96,7 @@ private:
     static bool GetKey(SDL_Scancode code);
     static bool GetKeyDown(SDL_Scancode code);
     static bool GetKeyUp(SDL_Scancode code);
-    bool Paused() const { return m_Background || m_Minimized || !m_Focus; }
+    bool Paused() const { return m_Background || m_Minimized; }
     void PressKey(SDL_Scancode code);
     void ReleaseKey(SDL_Scancode code);
     Pointer* Find(int id);

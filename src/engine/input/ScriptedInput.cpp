@@ -24,8 +24,9 @@ constexpr SDL_TouchID kScriptTouch = 1;
 // Bigger times and coordinates are typing mistakes; this also keeps coordinates well inside a float.
 constexpr double kLargest = 1e7;
 
-const char* const kActions[] = {"tap", "drag", "key", "keydown", "keyup", "background", "quit"};
-const char* const kMembers[] = {"t", "hold", "finger", "tap", "drag", "key", "keydown", "keyup", "background", "quit"};
+const char* const kActions[] = {"tap", "drag", "key", "keydown", "keyup", "background", "focus", "quit"};
+const char* const kMembers[] = {"t",     "hold",    "finger",     "tap",   "drag", "key",
+                                "keydown", "keyup", "background", "focus", "quit"};
 
 // Reads one entry; a fault is reported at the value it concerns, led by the entry's number.
 struct EntryReader {
@@ -98,7 +99,7 @@ ScriptedInput::Action ScriptedInput::ReadEntry(const JsonNode& node, int number)
     a.time = r.Seconds(node.Get("t"), "t", false);
     const auto present =
         std::count_if(std::begin(kActions), std::end(kActions), [&](const char* name) { return entry.contains(name); });
-    if (present != 1) r.Fail("needs exactly one of tap, drag, key, keydown, keyup, background, quit");
+    if (present != 1) r.Fail("needs exactly one of tap, drag, key, keydown, keyup, background, focus, quit");
 
     if (entry.contains("tap")) {
         a.kind = Kind::Tap;
@@ -114,7 +115,7 @@ ScriptedInput::Action ScriptedInput::ReadEntry(const JsonNode& node, int number)
                 r.Fail(drag.Get(name), "unknown member \"" + name + "\" in drag");
         a.from = r.Point(drag.Get("from"), "from");
         a.to = r.Point(drag.Get("to"), "to");
-        a.length = r.Seconds(drag.Get("duration"), "duration", true);
+        a.move = r.Seconds(drag.Get("duration"), "duration", true);
     } else if (entry.contains("key")) {
         a.kind = Kind::Key;
         a.key = r.KeyNamed(node.Get("key"), "key");
@@ -128,14 +129,19 @@ ScriptedInput::Action ScriptedInput::ReadEntry(const JsonNode& node, int number)
         a.kind = Kind::Background;
         if (!entry["background"].is_boolean()) r.Fail(node.Get("background"), "\"background\" must be true or false");
         a.on = entry["background"].get<bool>();
+    } else if (entry.contains("focus")) {
+        a.kind = Kind::Focus;
+        if (!entry["focus"].is_boolean()) r.Fail(node.Get("focus"), "\"focus\" must be true or false");
+        a.on = entry["focus"].get<bool>();
     } else {
         a.kind = Kind::Quit;
         if (entry["quit"] != true) r.Fail(node.Get("quit"), "\"quit\" must be true");
     }
 
     if (entry.contains("hold")) {
-        if (a.kind != Kind::Tap && a.kind != Kind::Key) r.Fail(node.Get("hold"), "\"hold\" goes only with tap or key");
-        a.length = r.Seconds(node.Get("hold"), "hold", true);
+        if (a.kind != Kind::Tap && a.kind != Kind::Drag && a.kind != Kind::Key)
+            r.Fail(node.Get("hold"), "\"hold\" goes only with tap, drag or key");
+        a.hold = r.Seconds(node.Get("hold"), "hold", true);
     }
     if (entry.contains("finger")) {
         const JsonNode finger = node.Get("finger");
@@ -162,7 +168,7 @@ void ScriptedInput::CheckOverlaps() const {
         auto [it, fresh] = last.try_emplace(channel, &a);
         if (fresh) continue;
         const Action& before = *it->second;
-        if (a.time <= before.time + before.length) {
+        if (a.time <= before.time + before.move + before.hold) {
             const std::string what = !isPointer ? "key" : a.finger ? "finger " + std::to_string(a.finger) : "mouse";
             Fail(a, "starts before entry " + std::to_string(before.entry) + " has let go of the " + what);
         }
@@ -190,9 +196,9 @@ void ScriptedInput::Apply(double gameTime, Input& input) {
     // Whatever is under way began in an earlier frame, so it may end now.
     for (auto it = m_Running.begin(); it != m_Running.end();) {
         const Action& a = m_Actions[*it];
-        const bool over = gameTime >= a.time + a.length;
+        const bool over = gameTime >= a.time + a.move + a.hold;
         if (a.kind == Kind::Drag) {
-            const auto f = static_cast<float>(over ? 1.0 : std::clamp((gameTime - a.time) / a.length, 0.0, 1.0));
+            const auto f = static_cast<float>(over ? 1.0 : std::clamp((gameTime - a.time) / a.move, 0.0, 1.0));
             SendPointer(a, Touch::Move, glm::mix(a.from, a.to, f), input);
         }
         if (!over) {
@@ -229,6 +235,12 @@ void ScriptedInput::Start(const Action& a, Input& input) {
         input.HandleEvent(Plain(a.on ? SDL_APP_WILLENTERBACKGROUND : SDL_APP_WILLENTERFOREGROUND));
         input.HandleEvent(Plain(a.on ? SDL_APP_DIDENTERBACKGROUND : SDL_APP_DIDENTERFOREGROUND));
         break;
+    case Kind::Focus: {
+        SDL_Event e = Plain(SDL_WINDOWEVENT);
+        e.window.event = a.on ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+        input.HandleEvent(e);
+        break;
+    }
     case Kind::Quit:
         input.HandleEvent(Plain(SDL_QUIT));
         break;

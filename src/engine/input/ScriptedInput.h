@@ -22,10 +22,12 @@ class JsonNode;
 ///   {"t": 0.5, "tap": [640, 500], "hold": 2}      ... lifted 2 s later
 ///   {"t": 1, "drag": {"from": [200, 600], "to": [300, 550], "duration": 1}}
 ///                                                 press at "from", move along the line every frame, lift at "to"
+///   {"t": 1, "drag": {...}, "hold": 3}            ... kept down at "to" for 3 s more
 ///   {"t": 2, "key": "Space"}                      press and release a key
 ///   {"t": 2, "key": "Space", "hold": 1.5}         ... released 1.5 s later
 ///   {"t": 3, "keydown": "A"}  {"t": 4, "keyup": "A"}
 ///   {"t": 4, "background": true}                  the app goes to the background (false: comes back)
+///   {"t": 4, "focus": false}                      the window loses the focus (true: gets it back)
 ///   {"t": 5, "quit": true}                        the window is closed
 /// "tap" and "drag" take an optional "finger": n (n >= 1) to use touch finger n instead of the mouse, so
 /// several pointers can be down at once; finger events need Input::SetWindowSize. Key names are SDL's
@@ -49,7 +51,7 @@ public:
     bool Done() const;
 
 private:
-    enum class Kind { Tap, Drag, Key, KeyDown, KeyUp, Background, Quit };
+    enum class Kind { Tap, Drag, Key, KeyDown, KeyUp, Background, Focus, Quit };
     struct Action {
         int entry = 0;                // from 1, for messages
         std::pair<int, int> at{0, 0}; // line and column of the entry
@@ -58,9 +60,10 @@ private:
         int finger = 0; // 0 is the mouse
         glm::vec2 from{0.0f};
         glm::vec2 to{0.0f};
-        double length = 0.0; // hold or drag duration; 0 lifts in the next frame
+        double move = 0.0; // a drag's duration
+        double hold = 0.0; // how long it stays down (after a drag's move); 0 lifts in the next frame
         SDL_Scancode key = SDL_SCANCODE_UNKNOWN;
-        bool on = false; // background
+        bool on = false; // background, focus
     };
     enum class Touch { Down, Move, Up };
 

@@ -144,18 +144,28 @@ void EventSystem::Process() {
         if (p->releasedThisFrame) End(id, p->position, false);
     }
 
-    // New presses.
+    // New presses, then pointers held down that nobody owns.
     for (const Pointer& p : Input::GetPointers()) {
         if (!p.pressedThisFrame || Find(p.id)) continue;
         const Hit hit = Raycast(p.position);
         // A widget follows one pointer at a time: a second finger on it is swallowed.
         if (!hit.widget || !hit.widget->IsInteractable() || hit.widget->IsPressed()) continue;
-        m_Presses.push_back({p.id, Ref<Selectable>(hit.widget), p.position, p.position});
-        ++hit.widget->m_PressCount;
-        hit.widget->OnPointerDown({p.id, p.position, p.position, {0, 0}, true, false});
+        Give(p, *hit.widget, false);
         // A tap that went down and up within the frame is still one whole press.
         if (p.phase == PointerPhase::Ended) End(p.id, p.position, false);
     }
+    for (const Pointer& p : Input::GetPointers()) {
+        if (p.phase == PointerPhase::Ended || Find(p.id)) continue;
+        const Hit hit = Raycast(p.position);
+        if (hit.widget && hit.widget->TakesHeldPointer() && hit.widget->IsInteractable() && !hit.widget->IsPressed())
+            Give(p, *hit.widget, true);
+    }
+}
+
+void EventSystem::Give(const Pointer& p, Selectable& widget, bool held) {
+    m_Presses.push_back({p.id, Ref<Selectable>(&widget), p.position, p.position});
+    ++widget.m_PressCount;
+    widget.OnPointerDown({p.id, p.position, p.position, {0, 0}, true, false, held});
 }
 
 } // namespace engine

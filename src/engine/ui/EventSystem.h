@@ -8,6 +8,7 @@
 
 namespace engine {
 
+struct Pointer;
 class RectTransform;
 class Selectable;
 
@@ -20,6 +21,8 @@ class Selectable;
 /// otherwise the press is swallowed (a popup's dim layer blocks what lies under it), as is a press on a
 /// widget another pointer owns. The owner alone gets
 /// that pointer's moves and its release; so one tap is one action, and other fingers stay free.
+/// A pointer held down that nobody owns (its press was swallowed, or its widget let go of it) goes to a
+/// widget that takes held pointers as soon as one is under it and free to take it.
 class EventSystem : public Component {
 public:
     /// How far, in target pixels per reference pixel of the pressed widget, a pointer may move before a
@@ -58,6 +61,7 @@ private:
     Press* Find(int pointerId);
     void End(int pointerId, glm::vec2 position, bool canceled);
     void HandOffDrag(Press& press, glm::vec2 position);
+    void Give(const Pointer& pointer, Selectable& widget, bool held);
 
     std::vector<Press> m_Presses;
 };

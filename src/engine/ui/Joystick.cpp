@@ -54,13 +54,21 @@ float Joystick::BaseRadius() const {
 }
 
 void Joystick::OnPointerDown(const PointerEventData& e) {
-    m_Base->rectTransform().SetPivotOnScreen(e.position);
+    const bool backAgain = e.held && m_LetGo && m_LetGo->pointerId == e.pointerId;
+    m_Base->rectTransform().SetPivotOnScreen(backAgain ? m_LetGo->base : e.position);
+    m_LetGo.reset();
     Follow(e.position);
 }
 
 void Joystick::OnPointerMove(const PointerEventData& e) { Follow(e.position); }
 
-void Joystick::OnPointerUp(const PointerEventData&) { Release(); }
+void Joystick::OnPointerUp(const PointerEventData& e) {
+    if (e.canceled)
+        m_LetGo = LetGo{e.pointerId, BaseCenter()};
+    else
+        m_LetGo.reset();
+    Release();
+}
 
 void Joystick::Follow(glm::vec2 pointer) {
     const float radius = BaseRadius();

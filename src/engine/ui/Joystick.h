@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -14,7 +15,9 @@ class Image;
 /// transparent Image so pointers hit it); the base rests at `restAnchor` of that area plus `restOffset`.
 /// A pointer that goes down in the area takes the stick: the base jumps under it and the handle follows the
 /// pointer within the base's radius, while other fingers stay free for buttons. When the pointer lifts, the
-/// input is (0, 0) and the base goes back to rest.
+/// input is (0, 0) and the base goes back to rest. A pointer still down when the stick comes back (shown
+/// again, enabled, uncovered, interactable) takes it at once; the thumb it let go of gets its base back where
+/// it was, so the stick reads as it did before.
 ///
 /// The input is the handle's offset over the base radius, at most 1 long, y up; inside the dead zone it
 /// is (0, 0). Sizes are reference pixels. The base and the handle are child Images made on first activation.
@@ -53,6 +56,7 @@ protected:
     void LateUpdate() override;
     void OnDisable() override;
     bool HandlesDrag() const override { return true; }
+    bool TakesHeldPointer() const override { return true; }
     void OnPointerDown(const PointerEventData& e) override;
     void OnPointerMove(const PointerEventData& e) override;
     void OnPointerUp(const PointerEventData& e) override;
@@ -64,6 +68,11 @@ private:
     Image* m_Base = nullptr;
     Image* m_Handle = nullptr;
     glm::vec2 m_Input{0.0f}; // y up
+    struct LetGo {
+        int pointerId;
+        glm::vec2 base; // target pixels
+    };
+    std::optional<LetGo> m_LetGo; // the pointer taken away from the stick while still down
 };
 
 } // namespace engine

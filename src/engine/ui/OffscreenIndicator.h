@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,10 +32,12 @@ public:
         float angle;
     };
     static std::optional<Placement> EdgePlacement(glm::vec2 point, glm::vec2 screen, float margin);
-    /// The same for a marker `size` pixels wide that must stay off `keepClear` (a panel at the edge): one
-    /// that would cover it slides along its edge past the panel's nearer end, still pointing at the object.
+    /// The same for a marker `size` pixels wide that must stay off every rectangle of `keepClear` (the HUD
+    /// at the screen's edges): one that would cover any slides along the edge, round corners if need be, to
+    /// the nearer end of the covered stretch, still pointing at the object. It stays where it is only when
+    /// the whole edge is covered.
     static std::optional<Placement> EdgePlacement(glm::vec2 point, glm::vec2 screen, float margin, float size,
-                                                  const ScreenRect& keepClear);
+                                                  std::span<const ScreenRect> keepClear);
 
 protected:
     void OnEnable() override;
@@ -46,7 +49,8 @@ protected:
 class OffscreenMarkers : public Graphic {
 public:
     float margin = 48.0f;
-    RectTransform* keepClear = nullptr; ///< a panel at the edge that markers must not hide behind
+    /// What markers must not hide behind: each node with its children, while active.
+    std::vector<RectTransform*> keepClear;
 
     OffscreenMarkers() { raycastTarget = false; }
     void Draw(Renderer& renderer, float alpha) override;

@@ -15,6 +15,7 @@ struct PointerEventData {
     glm::vec2 delta{0.0f}; ///< since the last event of this pointer
     bool inside = true;    ///< the pointer is over the widget's rectangle
     bool canceled = false; ///< on release: the press was taken away (widget hidden, a scroll took the drag)
+    bool held = false;     ///< on press: the pointer was down already and is taken over, not pressed now
 };
 
 /// The base of every widget that takes pointers (buttons, sliders, switches, scroll views, the joystick).
@@ -40,6 +41,9 @@ protected:
     /// Widgets that follow a dragged pointer (scroll views, sliders, the joystick) keep it; others hand a
     /// pointer dragged past the threshold to the nearest such widget above them.
     virtual bool HandlesDrag() const { return false; }
+    /// Widgets that take a pointer already held down over them which no widget owns (the joystick: a thumb
+    /// held while it was hidden, covered or not interactable steers again the moment it is back).
+    virtual bool TakesHeldPointer() const { return false; }
 
     /// Hidden or disabled, it lets go of its pointers (as canceled releases). Overrides call this.
     void OnDisable() override;

@@ -2,36 +2,34 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "game/characters/Character.h"
 
 namespace game {
 
-namespace {
-constexpr float kPressedOpacity = 1.0f;
-constexpr float kReleasedOpacity = 0.5f;
-} // namespace
-
 void ButtonDash::Awake() {
-    if (!m_CanvasGroup) m_CanvasGroup = gameObject().GetComponent<engine::CanvasGroup>();
-    if (!m_CanvasGroup) m_CanvasGroup = &gameObject().AddComponent<engine::CanvasGroup>();
-    m_CanvasGroup->alpha = kReleasedOpacity;
-    if (auto* button = gameObject().GetComponent<engine::Button>()) {
-        button->onPointerDown = [this] { OnPointerDown(); };
-        button->onPointerUp = [this] { OnPointerUp(); };
+    if (!m_Button) m_Button = gameObject().GetComponent<engine::Button>();
+    if (m_Button) {
+        m_Button->onPointerDown = [this] { OnPointerDown(); };
+        m_Button->onPointerUp = [this] { OnPointerUp(); };
     }
+}
+
+bool ButtonDash::CanDash(const Character* player) { return player && !player->m_IsDead && player->m_CurrentMP > 0; }
+
+// A press held while the mana runs out keeps the button (it looks spent), and it must be pressed
+// again once the mana is back: Character ends the dash at 0 MP.
+void ButtonDash::Update() {
+    if (m_Button) m_Button->interactable = CanDash(Character::Instance.Get());
 }
 
 void ButtonDash::OnPointerDown() {
     isPressed = true;
     if (Character* player = Character::Instance.Get()) player->Dash(true);
-    if (m_CanvasGroup) m_CanvasGroup->alpha = kPressedOpacity;
 }
 
 void ButtonDash::OnPointerUp() {
     isPressed = false;
     if (Character* player = Character::Instance.Get()) player->Dash(false);
-    if (m_CanvasGroup) m_CanvasGroup->alpha = kReleasedOpacity;
 }
 
 } // namespace game

@@ -2,24 +2,30 @@
 #include "engine/core/Component.h"
 
 namespace engine {
-class CanvasGroup;
+class Button;
 }
 
 namespace game {
 
+class Character;
+
 /// The dash button of the match: held down, the player's fish dashes (until its mana runs out; then
 /// the button has to be pressed again). Lives beside an engine::Button on the same node, whose presses
-/// it follows; its transparency group shows the press: opaque while held, half see-through while free.
+/// it follows. The button is interactable exactly while the fish can dash, so it shows at a glance whether
+/// a press would do anything: full colour with mana, the faded look of a disabled button without.
 class ButtonDash : public engine::Component {
 public:
     bool isPressed = false;
-    engine::CanvasGroup* m_CanvasGroup = nullptr;
+    engine::Button* m_Button = nullptr;
 
+    /// Alive, with mana to spend.
+    static bool CanDash(const Character* player);
     void OnPointerDown();
     void OnPointerUp();
 
 protected:
     void Awake() override;
+    void Update() override;
 };
 
 } // namespace game

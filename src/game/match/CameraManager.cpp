@@ -41,14 +41,15 @@ void CameraManager::Awake() {
 
 void CameraManager::SetTarget(engine::Transform* target) {
     m_Target = target ? &target->gameObject() : nullptr;
-    if (target) {
-        glm::vec3 p = target->position();
-        p.z = transform().position().z;
-        transform().SetPosition(ClampCamera(p));
-    }
+    // The start size first: the view is placed for the size it will have.
     m_CurrentSize = ORIGINSIZE;
     if (m_CameraComponent) m_CameraComponent->orthographicSize = ORIGINSIZE;
     if (m_CamereaCollision) m_CamereaCollision->SetLocalScale(glm::vec3(1.0f));
+    if (target) {
+        glm::vec3 p = target->position();
+        p.z = transform().position().z;
+        transform().SetPosition(KeepInView(ClampCamera(p), target->position()));
+    }
 }
 
 void CameraManager::SetSize(float playerSize) {
@@ -59,9 +60,22 @@ void CameraManager::SetSize(float playerSize) {
     if (m_CamereaCollision) m_CamereaCollision->SetLocalScale(glm::vec3(m_CurrentSize * RATIO));
 }
 
-glm::vec3 CameraManager::ClampCamera(const glm::vec3& p) const {
+glm::vec2 CameraManager::HalfView() const {
     const float h = m_CameraComponent ? m_CameraComponent->orthographicSize : m_CurrentSize;
-    const float w = h * (m_CameraComponent ? m_CameraComponent->aspect() : 16.0f / 9.0f);
+    return {h * (m_CameraComponent ? m_CameraComponent->aspect() : 16.0f / 9.0f), h};
+}
+
+glm::vec3 CameraManager::KeepInView(const glm::vec3& camera, const glm::vec3& target) const {
+    const glm::vec2 room = HalfView() * m_KeepInView;
+    glm::vec3 out = camera;
+    out.x = std::clamp(out.x, target.x - room.x, target.x + room.x);
+    out.y = std::clamp(out.y, target.y - room.y, target.y + room.y);
+    return out;
+}
+
+glm::vec3 CameraManager::ClampCamera(const glm::vec3& p) const {
+    const glm::vec2 half = HalfView();
+    const float w = half.x, h = half.y;
     // The lower bound is applied last, so a view larger than the rectangle always sits at the lower bound.
     glm::vec3 out = p;
     out.x = std::max(w - m_ClampX, std::min(out.x, m_ClampX - w));
@@ -88,7 +102,8 @@ void CameraManager::LateUpdate() {
     glm::vec3 goal = target->transform.position() + m_Offset;
     const glm::vec3 current = transform().position();
     goal.z = current.z;
-    transform().SetPosition(ClampCamera(Slerp(current, goal, m_SmoothFactor * engine::Time::deltaTime)));
+    const glm::vec3 clamped = ClampCamera(Slerp(current, goal, m_SmoothFactor * engine::Time::deltaTime));
+    transform().SetPosition(KeepInView(clamped, target->transform.position()));
 }
 
 } // namespace game

@@ -16,6 +16,7 @@ struct Keys {
     static constexpr std::string_view key_is_sound_on = "key_is_sound_on";
     static constexpr std::string_view key_is_haptic_on = "key_is_haptic_on";
     static constexpr std::string_view key_is_first_time_open = "key_is_first_time_open";
+    static constexpr std::string_view key_controls_hint_shown = "key_controls_hint_shown";
     static constexpr std::string_view key_daily_quest = "key_d_q";
     static constexpr std::string_view key_daily_quest_accept_time = "key_d_q_t";
     static constexpr std::string_view key_fish_collector = "key_f_c_t";

@@ -60,6 +60,7 @@ void PlayerData::Load() {
     m_IsSoundOn = LoadSetting(Keys::key_is_sound_on, true);
     m_IsHapticOn = LoadSetting(Keys::key_is_haptic_on, true);
     m_IsFirstTimeOpen = LoadSetting(Keys::key_is_first_time_open, false);
+    m_ControlsHintShown = LoadSetting(Keys::key_controls_hint_shown, false);
     LoadBountyQuest();
     for (ResourceData* counter : {&m_Gold, &m_Gem, &m_CardFish, &m_CardWeapon, &m_BoxRare, &m_BoxEpic}) counter->Load();
     m_FishCollector.Load(m_Store);
@@ -273,6 +274,11 @@ void PlayerData::SetIsHapticOn(bool on) {
 void PlayerData::SetIsFirstTimeOpen(bool opened) {
     m_IsFirstTimeOpen = opened;
     SaveSetting(Keys::key_is_first_time_open, opened);
+}
+
+void PlayerData::SetControlsHintShown(bool shown) {
+    m_ControlsHintShown = shown;
+    SaveSetting(Keys::key_controls_hint_shown, shown);
 }
 
 void PlayerData::SaveStartFish() { m_Store.WriteInt(Keys::key_start_fish, m_StartFish); }

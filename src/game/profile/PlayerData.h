@@ -82,6 +82,7 @@ public:
     void SetIsSoundOn(bool on);
     void SetIsHapticOn(bool on);
     void SetIsFirstTimeOpen(bool opened);
+    void SetControlsHintShown(bool shown);
 
     // --- Selection, level and player record: assign the field, then save it ---
     void SaveStartFish();
@@ -160,6 +161,7 @@ public:
     bool m_IsSoundOn = true;
     bool m_IsHapticOn = true;
     bool m_IsFirstTimeOpen = false;
+    bool m_ControlsHintShown = false; ///< the first match's hint of the controls has been shown
     BountyQuest m_BountyQuest;
     ResourceData m_Gold{ItemType::GOLD, "r_gld", 0};
     ResourceData m_Gem{ItemType::GEM, "r_gm", 0};

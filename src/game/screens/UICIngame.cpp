@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RequiredNames.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
@@ -22,7 +23,9 @@
 #include "game/characters/ButtonDash.h"
 #include "game/characters/Character.h"
 #include "game/characters/InputContronller.h"
+#include "game/gamedata/GameData.h"
 #include "game/match/MatchData.h"
+#include "game/profile/PlayerData.h"
 #include "game/screens/UIRank.h"
 #include "game/screens/UI_Game.h"
 #include "game/screens/UiStyle.h"
@@ -68,18 +71,35 @@ engine::AnimationClip ComboPop() {
     return clip;
 }
 
+// The player has started playing: a touch anywhere, or a key that steers, dashes or fires.
+bool AnyControlTouched() {
+    using engine::Input;
+    using engine::Key;
+    for (const engine::Pointer& p : Input::GetPointers())
+        if (p.pressedThisFrame) return true;
+    for (const Key key : {Key::Left, Key::Right, Key::Up, Key::Down, Key::Space, Key::A})
+        if (Input::GetKeyDown(key)) return true;
+    return false;
+}
+
 // A bar with an icon on its left and its number on it.
-std::pair<Image*, engine::Text*> BuildBar(RectTransform& parent, const std::string& name, float y,
-                                          const glm::vec4& color, const std::string& icon) {
+struct Bar {
+    RectTransform* bar;
+    Image* fill;
+    engine::Text* text;
+};
+Bar BuildBar(RectTransform& parent, const std::string& name, float y, const glm::vec4& color,
+             const std::string& icon) {
     RectTransform& bar = CreateNode(parent, name, {0.5f, 1.0f}, {30.0f, y}, {560.0f, 46.0f});
     Image& fill = ui::AddBar(bar, color);
     ui::AddIcon(CreateNode(bar, "Icon", {0.0f, 0.5f}, {-70.0f, 0.0f}, {64.0f, 64.0f}), icon);
     engine::Text& text = ui::AddLabel(CreateStretched(bar, "Text"), "", 36.0f);
-    return {&fill, &text};
+    return {&bar, &fill, &text};
 }
 } // namespace
 
 const engine::TemplateName UICIngame::kCoinTemplate{"UI/CoinFly"};
+const engine::TextKey UICIngame::kHintSteer{"300"}, UICIngame::kHintDash{"301"}, UICIngame::kHintSkill{"302"};
 
 void UICIngame::Build(engine::GameObject& root) {
     RectTransform& screen = root.AddComponent<RectTransform>();
@@ -143,7 +163,6 @@ void UICIngame::Build(engine::GameObject& root) {
     // Top right: the five best.
     RectTransform& ranks = CreateNode(screen, "Ranks", {1, 0}, {-m, 30}, {450, kRowHeight * kRankRows + 28});
     ui::AddPanel(ranks, 36).color.a = 0.85f;
-    markers.keepClear = &ranks; // a marker half hidden behind the list would be missed
     for (int i = 0; i < kRankRows; ++i) {
         RectTransform& row = CreateNode(ranks, fmt::format("Rank{}", i));
         row.anchorMin = {0, 0};
@@ -162,17 +181,20 @@ void UICIngame::Build(engine::GameObject& root) {
     }
 
     // Bottom centre: mana and growth.
-    std::tie(hud.BooterFill, hud.m_ManaText) = BuildBar(screen, "Mana", -118, ui::kSecondary, kManaSprite);
-    std::tie(hud.m_SushiSizeProgress, hud.m_TextSushiProgress) =
-        BuildBar(screen, "Growth", -48, ui::kPositive, kGrowthSprite);
+    const Bar mana = BuildBar(screen, "Mana", -118, ui::kSecondary, kManaSprite);
+    hud.BooterFill = mana.fill;
+    hud.m_ManaText = mana.text;
+    const Bar growth = BuildBar(screen, "Growth", -48, ui::kPositive, kGrowthSprite);
+    hud.m_SushiSizeProgress = growth.fill;
+    hud.m_TextSushiProgress = growth.text;
 
-    // Bottom right: the dash button under the right thumb, room above and left of it for the skill button.
+    // Bottom right, under the right thumb: the dash button in the corner, the skill button beside it.
     RectTransform& dash = CreateNode(screen, "ButtonDash", {1, 1}, {-140, -120}, {220, 220});
     hud.m_DashButton = &ui::AddSpriteButton(dash, kDashSprite);
     hud.m_ButtonDash = &dash.gameObject().AddComponent<ButtonDash>();
     // The skill button: dimmed under a dark fill that sweeps away as the cool-down runs out, with the
     // seconds left on it; a glowing ring when it is ready.
-    RectTransform& skill = CreateNode(screen, "ButtonSkill", {1, 1}, {-400, -290}, {170, 170});
+    RectTransform& skill = CreateNode(screen, "ButtonSkill", {1, 1}, {-410, -140}, {170, 170});
     Image& ring = ui::AddIcon(CreateStretched(skill, "Ready", {-34, -34, -34, -34}), kSkillReady);
     hud.m_SkillButton = &ui::AddSpriteButton(skill, kSkillButton);
     Image& fill = ui::AddIcon(CreateStretched(skill, "CoolDown", {6, 6, 6, 6}), kSkillFill);
@@ -187,6 +209,23 @@ void UICIngame::Build(engine::GameObject& root) {
     hud.m_ButtonSkill = &buttonSkill;
 
     hud.m_CoinTemplate = engine::Resources::Load(kCoinTemplate);
+
+    // Over everything, the first match's hint of the controls; touches go through it.
+    RectTransform& hint = CreateStretched(screen, "ControlsHint");
+    hud.m_ControlsHint = &hint.gameObject();
+    const auto hintLabel = [&](const engine::TextKey& key, glm::vec2 anchor, glm::vec2 position, float width) {
+        RectTransform& pill = CreateNode(hint, "Hint" + key.str(), anchor, position, {width, 84});
+        ui::AddRound(pill, glm::vec4(ui::kPanel.r, ui::kPanel.g, ui::kPanel.b, 0.85f), 40).raycastTarget = false;
+        hud.m_HintTexts.emplace_back(&ui::AddLabel(CreateStretched(pill, "Text", {20, 0, 20, 0}), "", 44), &key);
+        return &pill.gameObject();
+    };
+    hintLabel(kHintSteer, {0, 1}, {m, -400}, 480);                      // above the stick at rest
+    hintLabel(kHintDash, {1, 1}, {-80, -360}, 340);                     // above the dash button
+    hud.m_HintSkill = hintLabel(kHintSkill, {1, 1}, {-630, -182}, 460); // left of the skill button
+
+    // A marker half hidden behind any of these would be missed.
+    markers.keepClear = {&pause,     &hearts, &kills, &gold, &clock, &bounty, &ranks, &dash, &skill,
+                         mana.bar, growth.bar};
 }
 
 UICIngame* UICIngame::Find() {
@@ -230,11 +269,26 @@ void UICIngame::Open() {
     m_GoldText->text = "0";
     m_ImagesTextCombo->rectTransform().localScale = glm::vec2(0.0f);
     UpdateBountyQuestStatus();
+    ShowControlsHint();
+}
+
+void UICIngame::ShowControlsHint() {
+    PlayerData* profile = PlayerData::Instance();
+    const bool show = profile && !profile->m_ControlsHintShown;
+    m_ControlsHint->SetActive(show);
+    if (!show) return;
+    profile->SetControlsHintShown(true);
+    const GameData* data = GameData::Instance();
+    for (const auto& [label, key] : m_HintTexts) label->text = data ? data->GetGameTextByID(std::stoi(key->str())) : "";
+    m_HintSkill->SetActive(m_SkillButton->gameObject().activeSelf());
 }
 
 void UICIngame::BackKey() { OnClickPause(); }
 
 void UICIngame::Update() {
+    // A desktop window that lost the focus is still on screen, and the player has turned away from it.
+    if (!engine::Input::HasFocus() && manager && manager->BackTopUI() == this) OnClickPause();
+    if (m_ControlsHint->activeSelf() && AnyControlTouched()) m_ControlsHint->SetActive(false);
     const Character* player = m_Chateacter();
     if (!player) return;
     m_ManaText->text = std::to_string(player->GetMP());

@@ -57,8 +57,13 @@ public:
     engine::Slider* m_UIBountyProgress = nullptr;
     engine::Text* m_TextCollectProgress = nullptr;
     engine::Image* m_ImageRequireItem = nullptr;
+    /// The first match's hint of the controls: a label by the stick, the dash and the skill button.
+    engine::GameObject* m_ControlsHint = nullptr;
+    engine::GameObject* m_HintSkill = nullptr;
+    std::vector<std::pair<engine::Text*, const engine::TextKey*>> m_HintTexts;
 
     static const engine::TemplateName kCoinTemplate; ///< the coin that flies to the counter
+    static const engine::TextKey kHintSteer, kHintDash, kHintSkill;
 
     /// Builds the screen (the template "UI/UICIngame").
     static void Build(engine::GameObject& root);
@@ -91,6 +96,8 @@ public:
     void SetBountyProgress(const std::string& itemSprite, int collected, int target);
     void UpdateBountyQuestStatus();
     void OnClickPause();
+    /// Shows the hint of the controls if this profile has never seen it, and stores that it has.
+    void ShowControlsHint();
 
 protected:
     void Init() override;

@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -22,23 +25,43 @@ void Push(Uint32 type, Uint8 windowEvent = 0) {
     SDL_PushEvent(&e);
 }
 
-// A real window (on SDL's dummy video driver under ctest): time stands still in the background.
-TEST(EngineTest, NothingAdvancesWhileTheAppIsInTheBackground) {
-    Engine engine(EngineOptions{.headless = false});
-    engine.Frame();
-    engine.Frame();
-    const auto frames = Time::frameCount;
-    ASSERT_GT(frames, 0u);
-    Push(SDL_APP_WILLENTERBACKGROUND);
-    Push(SDL_APP_DIDENTERBACKGROUND);
-    for (int i = 0; i < 3; ++i) engine.Frame();
-    EXPECT_EQ(Time::frameCount, frames);
-    Push(SDL_APP_WILLENTERFOREGROUND);
-    Push(SDL_APP_DIDENTERFOREGROUND);
-    engine.Frame();
-    engine.Frame();
-    EXPECT_GT(Time::frameCount, frames);
-    EXPECT_LE(Time::deltaTime, Time::kMaxDeltaTime);
+// A real window (on SDL's dummy video driver under ctest): time stands still in the background or
+// minimised, and goes on in a window that only lost the focus (another window on the display took it).
+TEST(EngineTest, NothingAdvancesInTheBackgroundButAWindowWithoutFocusGoesOn) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<Uint32, Uint8>> away, back;
+        bool advances;
+    };
+    const Case cases[] = {
+        {"background",
+         {{SDL_APP_WILLENTERBACKGROUND, 0}, {SDL_APP_DIDENTERBACKGROUND, 0}},
+         {{SDL_APP_WILLENTERFOREGROUND, 0}, {SDL_APP_DIDENTERFOREGROUND, 0}},
+         false},
+        {"minimised", {{SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED}}, {{SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED}}, false},
+        {"focus lost",
+         {{SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST}},
+         {{SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED}},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine engine(EngineOptions{.headless = false});
+        engine.Frame();
+        engine.Frame();
+        const auto frames = Time::frameCount;
+        ASSERT_GT(frames, 0u);
+        for (const auto& [type, event] : c.away) Push(type, event);
+        for (int i = 0; i < 3; ++i) engine.Frame();
+        EXPECT_EQ(Time::frameCount > frames, c.advances);
+        EXPECT_EQ(engine.audio().IsPaused(), !c.advances);
+        for (const auto& [type, event] : c.back) Push(type, event);
+        const auto before = Time::frameCount;
+        engine.Frame();
+        engine.Frame();
+        EXPECT_GT(Time::frameCount, before);
+        EXPECT_LE(Time::deltaTime, Time::kMaxDeltaTime);
+    }
 }
 
 TEST(EngineTest, HeadlessFramesUseTheFixedStep) {

@@ -267,7 +267,8 @@ TEST_F(InputTest, LifecycleEventsSetBackgroundFocusAndPause) {
          false},
         {"minimised", {Window(SDL_WINDOWEVENT_MINIMIZED)}, true, true, true},
         {"restored", {Window(SDL_WINDOWEVENT_MINIMIZED), Window(SDL_WINDOWEVENT_RESTORED)}, false, true, false},
-        {"focus lost", {Window(SDL_WINDOWEVENT_FOCUS_LOST)}, false, false, true},
+        {"focus lost: still on screen", {Window(SDL_WINDOWEVENT_FOCUS_LOST)}, false, false, false},
+        {"focus lost and minimised", {Window(SDL_WINDOWEVENT_FOCUS_LOST), Window(SDL_WINDOWEVENT_MINIMIZED)}, true, false, true},
         {"focus back", {Window(SDL_WINDOWEVENT_FOCUS_LOST), Window(SDL_WINDOWEVENT_FOCUS_GAINED)}, false, true, false},
     };
     for (const LifecycleCase& c : cases) {

@@ -29,7 +29,7 @@ void RunFrames(ScriptedInput& script, Input& input, float seconds, const std::fu
     }
 }
 
-TEST(ScriptedInputTest, PlaysTapsKeysBackgroundAndQuit) {
+TEST(ScriptedInputTest, PlaysTapsKeysBackgroundFocusAndQuit) {
     Input input;
     ScriptedInput script = ScriptedInput::Parse(R"([
         {"t": 5, "quit": true},
@@ -38,12 +38,14 @@ TEST(ScriptedInputTest, PlaysTapsKeysBackgroundAndQuit) {
         {"t": 3, "keydown": "a"},
         {"t": 3.5, "keyup": "A"},
         {"t": 4, "background": true},
-        {"t": 4.5, "background": false}
+        {"t": 4.5, "background": false},
+        {"t": 4.6, "focus": false},
+        {"t": 4.8, "focus": true}
     ])",
                                                 "test.json");
     std::vector<float> taps, lifts, spaceDown, spaceUp, aDown, aUp, paused, resumed;
     int spaceHeld = 0;
-    float quitAt = -1.0f;
+    float quitAt = -1.0f, unfocused = 0.0f;
     RunFrames(script, input, 6.0f, [&](float t) {
         if (Input::GetPointerDown(0)) {
             taps.push_back(t);
@@ -58,7 +60,9 @@ TEST(ScriptedInputTest, PlaysTapsKeysBackgroundAndQuit) {
         if (Input::PausedThisFrame()) paused.push_back(t);
         if (Input::ResumedThisFrame()) resumed.push_back(t);
         if (Input::QuitRequested() && quitAt < 0.0f) quitAt = t;
+        if (!Input::HasFocus()) unfocused += kFrame;
     });
+    EXPECT_NEAR(unfocused, 0.2f, kFrame);
     ASSERT_EQ(taps.size(), 1u);
     EXPECT_NEAR(taps[0], 0.5f, kFrame);
     ASSERT_EQ(lifts.size(), 1u);
@@ -104,6 +108,23 @@ TEST(ScriptedInputTest, DragMovesThePointerAlongItsLineOverTime) {
     const glm::vec2 middle = positions[phases.size() / 2];
     EXPECT_NEAR(middle.x, 250.0f, 3.0f);
     EXPECT_NEAR(middle.y, 575.0f, 3.0f);
+    EXPECT_TRUE(script.Done());
+}
+
+TEST(ScriptedInputTest, ADragWithAHoldStaysDownAtItsEndUntilTheHoldIsOver) {
+    Input input;
+    input.SetWindowSize({1000, 1000});
+    ScriptedInput script = ScriptedInput::Parse(
+        R"([{"t": 1, "drag": {"from": [200, 600], "to": [300, 550], "duration": 1}, "hold": 2, "finger": 1}])", "hold");
+    float lifted = -1.0f, stillAtEnd = 0.0f;
+    RunFrames(script, input, 4.5f, [&](float t) {
+        const Pointer* p = Input::FindPointer(1);
+        if (!p) return;
+        if (p->phase == PointerPhase::Stationary && p->windowPosition == glm::vec2(300, 550)) stillAtEnd += kFrame;
+        if (p->releasedThisFrame) lifted = t;
+    });
+    EXPECT_NEAR(stillAtEnd, 2.0f, 2 * kFrame);
+    EXPECT_NEAR(lifted, 4.0f, kFrame);
     EXPECT_TRUE(script.Done());
 }
 
@@ -183,13 +204,17 @@ TEST(ScriptedInputTest, BadScriptsAreRefusedWithTheEntryAndTheFault) {
         {R"([{"t": 1, "drag": {"from": [0, 0], "to": [1, 1], "duration": 0}}])", "\"duration\" must be a number"},
         {R"([{"t": 1, "key": "Spacebar"}])", "entry 1: unknown key \"Spacebar\""},
         {R"([{"t": 1, "keydown": 32}])", "\"keydown\" must be a key name"},
-        {R"([{"t": 1, "keyup": "A", "hold": 1}])", "\"hold\" goes only with tap or key"},
+        {R"([{"t": 1, "keyup": "A", "hold": 1}])", "\"hold\" goes only with tap, drag or key"},
         {R"([{"t": 1, "key": "A", "hold": -2}])", "\"hold\" must be a number of seconds above 0"},
         {R"([{"t": 1, "key": "A", "finger": 1}])", "\"finger\" goes only with tap or drag"},
         {R"([{"t": 1, "tap": [0, 0], "finger": 0}])", "\"finger\" must be a whole number"},
         {R"([{"t": 1, "tap": [0, 0], "finger": 1.5}])", "\"finger\" must be a whole number"},
         {R"([{"t": 1, "quit": false}])", "\"quit\" must be true"},
         {R"([{"t": 1, "background": "yes"}])", "\"background\" must be true or false"},
+        {R"([{"t": 1, "focus": 0}])", "\"focus\" must be true or false"},
+        {R"([{"t": 0, "drag": {"from": [0, 0], "to": [1, 1], "duration": 1}, "hold": 1},
+             {"t": 1.5, "tap": [0, 0]}])",
+         "entry 2: starts before entry 1 has let go of the mouse"},
         {R"([{"t": 1, "tap": [0, 0], "hold": 1}, {"t": 1.5, "tap": [5, 5]}])",
          "entry 2: starts before entry 1 has let go of the mouse"},
         {R"([{"t": 1, "tap": [0, 0]}, {"t": 1, "tap": [5, 5]}])", "entry 2: starts before entry 1"},

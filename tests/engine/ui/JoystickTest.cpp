@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace engine::ui_test {
 namespace {
@@ -108,6 +110,51 @@ TEST_F(JoystickTest, HiddenItLetsGoAndIgnoresTouches) {
     stick->SetActive(true);
     Frame({Down(1, kThumb)});
     EXPECT_TRUE(stick->IsHeld());
+}
+
+// However the stick goes away and comes back, a thumb still down takes it at once: one held through it
+// steers on as before, one that went down meanwhile gets the base under it.
+TEST_F(JoystickTest, AThumbDownWhenTheStickComesBackTakesItAtOnce) {
+    RectTransform& cover = Box(*canvasRect, "Popup", {0, 0}, {0, 0}, kScreen); // drawn over the stick
+    cover.gameObject().SetActive(false);
+    auto* group = &stick->gameObject().AddComponent<CanvasGroup>();
+    struct Case {
+        const char* what;
+        std::function<void(bool)> show;
+    };
+    const Case cases[] = {
+        {"hidden", [&](bool on) { stick->SetActive(on); }},
+        {"disabled", [&](bool on) { stick->SetEnabled(on); }},
+        {"not interactable", [&](bool on) { stick->interactable = on; }},
+        {"its group not interactable", [&](bool on) { group->interactable = on; }},
+        {"under a popup", [&](bool on) { cover.gameObject().SetActive(!on); }},
+    };
+    const glm::vec2 right = kThumb + glm::vec2(65, 0);
+    for (const Case& c : cases) {
+        Frame({Down(1, kThumb)});
+        Frame({Move(1, right)});
+        c.show(false);
+        Frame();
+        c.show(true);
+        Frame();
+        EXPECT_TRUE(stick->IsHeld()) << c.what << ", held through";
+        ExpectInput({0.5f, 0}, std::string(c.what) + ", held through: steers as before");
+        Frame({Move(1, kThumb + glm::vec2(0, -130))});
+        ExpectInput({0, 1}, std::string(c.what) + ", held through: the knob follows");
+        Frame({Up(1, kThumb)});
+
+        c.show(false);
+        Frame({Down(2, kThumb)});
+        EXPECT_FALSE(stick->IsHeld()) << c.what;
+        c.show(true);
+        Frame();
+        EXPECT_TRUE(stick->IsHeld()) << c.what << ", pressed meanwhile";
+        EXPECT_NEAR(glm::distance(stick->BaseCenter(), kThumb), 0.0f, 1e-3f) << c.what << ": the base under it";
+        Frame({Move(2, right)});
+        ExpectInput({0.5f, 0}, std::string(c.what) + ", pressed meanwhile: the knob follows");
+        Frame({Up(2, right)});
+        EXPECT_FALSE(stick->IsHeld()) << c.what;
+    }
 }
 
 TEST_F(JoystickTest, SnappedAxesReadWholeSteps) {

@@ -29,7 +29,7 @@ TEST(OffscreenIndicatorTest, SitsOnTheInsetEdgeTowardTheObjectAndHidesForObjects
 
 TEST(OffscreenIndicatorTest, MarkersSlideAlongTheirEdgeOffAPanelAndKeepPointingAtTheObject) {
     const glm::vec2 screen{1000, 500};
-    const engine::ScreenRect panel{700, 20, 280, 200}; // a list in the top right corner
+    const engine::ScreenRect panel[] = {{700, 20, 280, 200}}; // a list in the top right corner
     struct Case {
         const char* name;
         glm::vec2 point;
@@ -47,6 +47,33 @@ TEST(OffscreenIndicatorTest, MarkersSlideAlongTheirEdgeOffAPanelAndKeepPointingA
         EXPECT_NEAR(std::remainder(p->angle - c.angle, 360.0f), 0.0f, 0.01f) << c.name;
     }
     EXPECT_FALSE(OffscreenIndicator::EdgePlacement({900, 100}, screen, 50, 40, panel)) << "in view: no marker";
+}
+
+TEST(OffscreenIndicatorTest, MarkersSlidePastSeveralPanelsAndRoundCorners) {
+    const glm::vec2 screen{1000, 500};
+    // Two panels side by side in the top left corner (as the pause button and the lives), one at the bottom.
+    const engine::ScreenRect panels[] = {{60, 0, 200, 120}, {270, 0, 150, 80}, {400, 440, 200, 60}};
+    struct Case {
+        const char* name;
+        glm::vec2 point;
+        glm::vec2 position;
+    };
+    for (const Case& c : {Case{"top edge under both, past the second", {-1000, -1000}, {440, 50}},
+                          Case{"top edge by the corner, round it below the first", {-575, -250}, {50, 140}},
+                          Case{"bottom edge, to the nearer end", {450, 3000}, {380, 450}},
+                          Case{"clear of all, stays", {2000, 250}, {950, 250}}}) {
+        const auto p = OffscreenIndicator::EdgePlacement(c.point, screen, 50, 40, panels);
+        ASSERT_TRUE(p) << c.name;
+        EXPECT_NEAR(p->position.x, c.position.x, 0.01f) << c.name;
+        EXPECT_NEAR(p->position.y, c.position.y, 0.01f) << c.name;
+        const glm::vec2 toObject = glm::normalize(c.point - p->position);
+        const float angle = glm::radians(p->angle);
+        EXPECT_NEAR(glm::dot(toObject, glm::vec2(std::cos(angle), -std::sin(angle))), 1.0f, 1e-4f) << c.name;
+    }
+    const engine::ScreenRect everywhere[] = {{0, 0, 1000, 500}};
+    const auto covered = OffscreenIndicator::EdgePlacement({-500, 250}, screen, 50, 40, everywhere);
+    ASSERT_TRUE(covered);
+    EXPECT_EQ(covered->position, glm::vec2(50, 250)) << "nowhere to go: stays";
 }
 
 } // namespace

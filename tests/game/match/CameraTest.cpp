@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "game/match/Aquarium.h"
 #include "game/match/CameraManager.h"
@@ -36,6 +38,41 @@ TEST_F(CameraTest, ClampKeepsTheViewInsideAndTheLowerBoundWinsWhenTheViewIsTooBi
     manager.m_ClampY = 5; // the view is taller than the rectangle
     EXPECT_FLOAT_EQ(manager.ClampCamera({0, -3, 0}).y, 12 - 5);
     EXPECT_FLOAT_EQ(manager.ClampCamera({0, 50, 0}).y, 12 - 5);
+}
+
+// By the arena's edges the clamp alone leaves the fish in a corner of the view, under the HUD's corners
+// (the pause button and lives, the five best, the dash button, the stick): on a wide phone, grown big.
+TEST_F(CameraTest, TheFishStaysOutOfTheViewsCornersByTheArenasEdges) {
+    manager.m_ClampX = 70; // the arena (±60, ±35) and ten units of water round it
+    manager.m_ClampY = 45;
+    engine::GameObject& fish = scenes.CreateGameObject("Player");
+    const glm::ivec2 before = engine::Camera::ViewSize();
+    for (const glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(1170, 540)}) {
+        for (const float size : {12.0f, 24.0f}) {
+            for (const glm::vec3 corner : {glm::vec3(60, 35, 0), glm::vec3(-60, 35, 0), glm::vec3(60, -35, 0),
+                                           glm::vec3(-60, -35, 0), glm::vec3(60, 0, 0), glm::vec3(0, 35, 0)}) {
+                engine::Camera::SetViewSize(screen);
+                fish.transform.SetPosition(corner);
+                manager.SetTarget(&fish.transform);
+                camera.orthographicSize = size;
+                for (int i = 0; i < 600; ++i) {
+                    engine::Time::Advance(1.0f / 60.0f, 1.0 / 60.0);
+                    scenes.RunUpdate();
+                    scenes.RunLateUpdate();
+                }
+                const glm::vec3 v = camera.WorldToViewportPoint(corner);
+                const std::string what = std::to_string(screen.x) + "x" + std::to_string(screen.y) + ", size " +
+                                         std::to_string(size) + ", fish at " + std::to_string(corner.x) + "," +
+                                         std::to_string(corner.y);
+                EXPECT_GE(v.x, 0.3f - 1e-3f) << what;
+                EXPECT_LE(v.x, 0.7f + 1e-3f) << what;
+                EXPECT_GE(v.y, 0.3f - 1e-3f) << what;
+                EXPECT_LE(v.y, 0.7f + 1e-3f) << what;
+            }
+        }
+    }
+    engine::Camera::SetViewSize(before);
+    engine::Time::Reset();
 }
 
 TEST_F(CameraTest, ViewWidensWithThePlayerStaysFiniteAndRestartsEachMatch) {

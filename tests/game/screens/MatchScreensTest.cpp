@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/TempDir.h"
 #include "engine/ui/Button.h"
@@ -161,6 +162,36 @@ TEST_F(MatchScreensTest, PauseStopsTheMatchUntilResumed) {
     EXPECT_TRUE(ui().IsOpenedUI(UIID::UICMainMenu));
     EXPECT_FALSE(ui().IsOpenedUI(UIID::UICIngame));
     EXPECT_EQ(engine::Time::timeScale, 1.0);
+}
+
+// A desktop window that lost the focus is still on screen: a match pauses, and stays paused when the
+// focus comes back until the player resumes it; the menus go on.
+TEST_F(MatchScreensTest, LosingTheWindowFocusPausesAMatchButNotTheMenus) {
+    const auto focus = [&](bool on) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = on ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+        arena.engine().input().HandleEvent(e);
+    };
+    ui().OpenUI(UIID::UICMainMenu);
+    focus(false);
+    arena.Step(5);
+    EXPECT_FALSE(ui().IsOpenedUI(UIID::UICPause)) << "in the menu";
+    focus(true);
+    arena.matchData().InitGame(50);
+    arena.gameManager().StartGame();
+    arena.StepSeconds(1.0f);
+    focus(false);
+    arena.Step();
+    EXPECT_TRUE(ui().IsOpenedUI(UIID::UICPause));
+    focus(true);
+    const float clock = arena.gameManager().m_TimePlay;
+    arena.Step(30);
+    EXPECT_FLOAT_EQ(arena.gameManager().m_TimePlay, clock) << "paused until the player resumes";
+    ui().GetUI<UICPause>(UIID::UICPause)->OnClickResume();
+    arena.Step(30);
+    EXPECT_LT(arena.gameManager().m_TimePlay, clock);
+    EXPECT_FALSE(ui().IsOpenedUI(UIID::UICPause)) << "the focus is back: no second pause";
 }
 
 TEST_F(MatchScreensTest, LoadingShowsTheRosterAndStartsWhenEveryRowIsReady) {

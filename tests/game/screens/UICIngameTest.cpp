@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
+#include <utility>
+
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ClipPlayer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
@@ -108,6 +117,68 @@ TEST_F(UICIngameTest, ReadsManaAndGrowthEveryFrameAndShowsTheTime) {
     // The five best are listed, best first.
     EXPECT_FALSE(hud.m_UIRanks[0]->m_FishName->text.empty());
     EXPECT_GE(std::stoi(hud.m_UIRanks[0]->m_Score->text), std::stoi(hud.m_UIRanks[4]->m_Score->text));
+}
+
+// The dash button reads at a glance: full colour and opaque while a press would dash, the faded look of a
+// disabled button (half saturation, 0.6 alpha) with no mana or a dead fish.
+TEST_F(UICIngameTest, TheDashButtonShowsWhetherTheFishCanDash) {
+    Character& player = *arena.matchData().m_PlayerCharacter.Get();
+    const engine::Image& face = *hud.m_DashButton->gameObject().GetComponent<engine::Image>();
+    const auto opacity = [&] {
+        float alpha = face.stateAlpha * face.color.a;
+        for (const engine::Transform* t = &face.transform(); t; t = t->parent())
+            if (const auto* group = t->gameObject().GetComponent<engine::CanvasGroup>()) alpha *= group->alpha;
+        return alpha;
+    };
+    struct Case {
+        const char* what;
+        float mana;
+        bool dead;
+        bool lit;
+    };
+    for (const Case& c : {Case{"full mana", player.m_MaxMP, false, true}, Case{"no mana", 0.0f, false, false},
+                          Case{"a little mana", 0.5f, false, true}, Case{"dead", player.m_MaxMP, true, false}}) {
+        player.m_CurrentMP = c.mana;
+        player.m_IsDead = c.dead;
+        arena.Step();
+        EXPECT_FLOAT_EQ(opacity(), c.lit ? 1.0f : 0.6f) << c.what;
+        EXPECT_FLOAT_EQ(face.saturation, c.lit ? 1.0f : 0.5f) << c.what;
+    }
+    player.m_IsDead = false;
+}
+
+// A new profile's first match shows, once, what the controls are, until the player first touches anything.
+TEST(UICIngameHintTest, TheFirstMatchOfANewProfileShowsTheControlsUntilTheFirstTouch) {
+    SDL_Event finger{}, steer{}, other{};
+    finger.tfinger = {SDL_FINGERDOWN, 0, 1, 1, 0.9f, 0.2f, 0, 0, 1, 0};
+    steer.key.type = other.key.type = SDL_KEYDOWN;
+    steer.key.keysym.scancode = SDL_SCANCODE_LEFT;
+    other.key.keysym.scancode = SDL_SCANCODE_F;
+    for (const auto& [what, touch] : {std::pair{"a touch anywhere", finger}, std::pair{"a steering key", steer}}) {
+        SCOPED_TRACE(what);
+        ArenaFixture arena;
+        arena.engine().input().SetWindowSize({1920, 1080});
+        arena.AddProfile();
+        const auto start = [&]() -> UICIngame& {
+            arena.matchData().InitGame(50);
+            arena.gameManager().StartGame();
+            arena.Step();
+            return *UICIngame::Find();
+        };
+        UICIngame& hud = start();
+        ASSERT_TRUE(hud.m_ControlsHint->activeSelf());
+        for (const auto& [label, id] : hud.m_HintTexts) EXPECT_FALSE(label->text.empty()) << id->str();
+        EXPECT_TRUE(hud.m_HintSkill->activeSelf()) << "the first weapon has a skill";
+        EXPECT_EQ(arena.profileStore().GetInt("key_controls_hint_shown"), 1);
+        arena.Send(other);
+        arena.Step(60);
+        EXPECT_TRUE(hud.m_ControlsHint->activeSelf()) << "it waits for the player";
+        arena.Send(touch);
+        arena.Step();
+        EXPECT_FALSE(hud.m_ControlsHint->activeSelf());
+        arena.gameManager().FinishGame(true);
+        EXPECT_FALSE(start().m_ControlsHint->activeSelf()) << "once only";
+    }
 }
 
 TEST_F(UICIngameTest, TheMatchEndHidesTheHudAndTheJoystick) {
