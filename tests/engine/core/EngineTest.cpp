@@ -54,7 +54,7 @@ TEST(EngineTest, NothingAdvancesInTheBackgroundButAWindowWithoutFocusGoesOn) {
         for (const auto& [type, event] : c.away) Push(type, event);
         for (int i = 0; i < 3; ++i) engine.Frame();
         EXPECT_EQ(Time::frameCount > frames, c.advances);
-        EXPECT_EQ(engine.audio().IsPaused(), !c.advances);
+        EXPECT_EQ(engine.audio().IsHeld(AudioHold::Background), !c.advances);
         for (const auto& [type, event] : c.back) Push(type, event);
         const auto before = Time::frameCount;
         engine.Frame();
