@@ -27,6 +27,7 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/StopSignal.h"
 #include "engine/platform/UserDataDir.h"
+#include "engine/platform/Vibration.h"
 #include "engine/render/Sprites.h"
 #include "engine/tasks/FrameTaskRunner.h"
 #include "game/match/DataCheck.h"
@@ -312,6 +313,9 @@ int App::Finish() {
             {"match_timings", m_Runner ? m_Runner->timings() : nlohmann::json::array()},
             {"quests_completed", m_Runner ? m_Runner->questsCompleted() : 0},
             {"main_menu_ms", m_MainMenuMs ? nlohmann::json(*m_MainMenuMs) : nlohmann::json()},
+            {"sounds", engine.audio().SoundCounts()},
+            {"music", engine.audio().MusicCounts()},
+            {"vibrations", engine::Vibration::Asked()},
             {"frame_ms",
              {{"mean", m_FrameTimes.MeanMs()},
               {"p99", m_FrameTimes.PercentileMs(0.99)},

@@ -48,3 +48,8 @@ fresh
 head -c 3000 "$source/assets/sounds/Music_Menu.ogg" | tail -c 2000 > "$broken/assets/sounds/Hit.ogg"
 if out=$("$finblade" --check-data --data-dir "$broken" 2>&1); then echo "accepted a sound that does not decode"; exit 1; fi
 grep -q 'sounds/Hit.ogg.*does not decode' <<<"$out" || { echo "the fault does not name the sound: $out"; exit 1; }
+
+# A sound the code asks for that the sound table lacks.
+fresh
+sed -i '/"name": "Kill"/d' "$broken/data/sounds.json"
+refused 'sounds.json.*sound "Kill" is referred to by .*SoundNames.cpp'

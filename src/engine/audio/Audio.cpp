@@ -62,10 +62,11 @@ Audio::Audio(bool device) : m_WantDevice(device) {
 Audio::~Audio() {
     if (m_Opener) m_Opener->Stop(); // an open not yet begun is dropped; one under way ends first
     if (!m_OpenResult) return;
+    AdoptDecoded(); // decoded but never handed over: freed below with the rest
     Mix_HaltChannel(-1);
     Mix_HaltMusic(); // before any free: freeing a track that fades out waits for the fade
-    for (auto& [name, chunk] : m_Chunks)
-        if (chunk) Mix_FreeChunk(chunk);
+    for (auto& [file, chunk] : m_Chunks)
+        if (chunk.chunk) Mix_FreeChunk(chunk.chunk);
     for (auto& [name, music] : m_Tracks)
         if (music) Mix_FreeMusic(music);
     Mix_CloseAudio();
@@ -90,6 +91,43 @@ void Audio::OpenDevice() {
     m_OpenDone.store(true, std::memory_order_release);
 }
 
+void Audio::SetBank(SoundBank bank) {
+    m_Bank = std::move(bank);
+    if (!m_WantDevice) return;
+    std::set<std::string> files; // names may share a file: it is decoded once
+    for (const auto& [name, entry] : m_Bank.Entries())
+        if (!entry.music) files.insert(entry.file.string());
+    m_Opener->Post([this, files = std::move(files)] { Decode(files); });
+}
+
+// On the opener's task, after the open: the mixer's format is known, and nothing plays yet.
+void Audio::Decode(const std::set<std::string>& files) {
+    std::vector<Decoded> decoded;
+    if (m_OpenResult) {
+        for (const std::string& file : files) {
+            Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+            decoded.push_back({file, chunk, chunk ? PeakOf(*chunk) : 0.0f, chunk ? "" : Mix_GetError()});
+        }
+    }
+    SDL_TLSCleanup();
+    std::lock_guard lock(m_DecodedLock);
+    m_Decoded = std::move(decoded);
+    m_DecodeDone.store(true, std::memory_order_release);
+}
+
+void Audio::AdoptDecoded() {
+    if (!m_DecodeDone.exchange(false, std::memory_order_acquire)) return;
+    std::lock_guard lock(m_DecodedLock);
+    for (Decoded& d : m_Decoded) {
+        if (m_Chunks.contains(d.file)) { // asked for and loaded before the task got to it
+            if (d.chunk) Mix_FreeChunk(d.chunk);
+            continue;
+        }
+        m_Chunks.emplace(d.file, Chunk{d.chunk, d.peak, d.error});
+    }
+    m_Decoded.clear();
+}
+
 void Audio::WaitUntilOpen() {
     if (!m_WantDevice) return;
     m_Opener->Flush();
@@ -107,7 +145,7 @@ void Audio::AdoptDevice() {
     m_Driver = SDL_GetCurrentAudioDriver();
     Mix_AllocateChannels(kChannels);
     m_Voices.assign(kChannels, {});
-    if (IsHeld()) Mix_Pause(-1);
+    AdoptDecoded();
     StartWantedMusic(true);
     for (const Pending& p : std::exchange(m_Pending, {}))
         if (const SoundEntry* entry = m_Bank.Find(p.name)) StartSound(p.name, *entry, p.volume);
@@ -117,6 +155,7 @@ void Audio::Update(double seconds) {
     if (m_WantDevice && m_OpenDone.load(std::memory_order_acquire)) AdoptDevice();
     m_StartedThisFrame.clear();
     if (!m_Open) return;
+    AdoptDecoded();
     for (std::size_t ch = 0; ch < m_Voices.size(); ++ch)
         if (!m_Voices[ch].name.empty() && !Mix_Playing(static_cast<int>(ch))) m_Voices[ch] = {};
     UpdateMusic(seconds);
@@ -125,26 +164,26 @@ void Audio::Update(double seconds) {
 
 // --- Effects ---
 
-void Audio::LogMissing(const std::string& name, const std::string& what) {
-    if (m_Missing.insert(name).second) spdlog::info("Audio: {} \"{}\": {}", what, name, Mix_GetError());
+void Audio::LogMissing(const std::string& name, const std::string& what, const std::string& why) {
+    if (m_Missing.insert(name).second) spdlog::info("Audio: {} \"{}\"{}{}", what, name, why.empty() ? "" : ": ", why);
 }
 
-Mix_Chunk* Audio::LoadChunk(const std::string& name, const SoundEntry& entry) {
-    if (auto it = m_Chunks.find(name); it != m_Chunks.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(entry.file.string().c_str());
-    if (chunk)
-        m_ChunkPeaks[name] = PeakOf(*chunk);
-    else
-        LogMissing(name, "cannot load the sound");
-    m_Chunks.emplace(name, chunk);
-    return chunk;
+const Audio::Chunk& Audio::LoadChunk(const std::string& name, const SoundEntry& entry) {
+    const std::string file = entry.file.string();
+    auto it = m_Chunks.find(file);
+    if (it == m_Chunks.end()) {
+        Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+        it = m_Chunks.emplace(file, Chunk{chunk, chunk ? PeakOf(*chunk) : 0.0f, chunk ? "" : Mix_GetError()}).first;
+    }
+    if (!it->second.chunk) LogMissing(name, "cannot load the sound", it->second.error);
+    return it->second;
 }
 
 void Audio::PlaySound(const std::string& name, float volume) {
     if (m_SoundMuted || IsHeld()) return;
     const SoundEntry* entry = m_Bank.Find(name);
     if (!entry || entry->music) {
-        LogMissing(name, "no sound named");
+        LogMissing(name, "no sound named", "");
         return;
     }
     volume = Clamp01(volume) * entry->volume;
@@ -160,16 +199,16 @@ void Audio::PlaySound(const std::string& name, float volume) {
 }
 
 bool Audio::StartSound(const std::string& name, const SoundEntry& entry, float volume) {
-    Mix_Chunk* chunk = LoadChunk(name, entry);
-    if (!chunk) return false;
+    const Chunk& chunk = LoadChunk(name, entry);
+    if (!chunk.chunk) return false;
     const auto same = std::count_if(m_Voices.begin(), m_Voices.end(), [&](const Voice& v) { return v.name == name; });
     if (same >= entry.voices) return false;
     const auto free = std::find_if(m_Voices.begin(), m_Voices.end(), [](const Voice& v) { return v.name.empty(); });
     if (free == m_Voices.end()) return false; // every voice busy: dropped
     const int channel = static_cast<int>(free - m_Voices.begin());
-    *free = {name, m_ChunkPeaks[name], volume};
+    *free = {name, chunk.peak, volume};
     ApplyEffectLevels(); // its level is set before it sounds
-    if (Mix_PlayChannel(channel, chunk, 0) < 0) {
+    if (Mix_PlayChannel(channel, chunk.chunk, 0) < 0) {
         *free = {};
         return false;
     }
@@ -213,7 +252,7 @@ void Audio::PlaySoundAt(const std::string& name, glm::vec2 where) { PlaySound(na
 Mix_Music* Audio::LoadMusic(const std::string& name, const SoundEntry& entry) {
     if (auto it = m_Tracks.find(name); it != m_Tracks.end()) return it->second;
     Mix_Music* music = Mix_LoadMUS(entry.file.string().c_str());
-    if (!music) LogMissing(name, "cannot load the track");
+    if (!music) LogMissing(name, "cannot load the track", Mix_GetError());
     m_Tracks.emplace(name, music);
     return music;
 }
@@ -240,7 +279,7 @@ void Audio::StartWantedMusic(bool fadeIn) {
     m_PlayingMusic.clear();
     const SoundEntry* track = m_WantedMusic.empty() ? nullptr : m_Bank.Find(m_WantedMusic);
     if (m_MusicMuted || !track) {
-        if (!m_WantedMusic.empty() && !track) LogMissing(m_WantedMusic, "no track named");
+        if (!m_WantedMusic.empty() && !track) LogMissing(m_WantedMusic, "no track named", "");
         return;
     }
     if (m_Open) {
@@ -306,7 +345,9 @@ void Audio::Hold(AudioHold reason) {
     m_Holds |= static_cast<unsigned>(reason);
     if (was || !m_Open) return;
     Mix_PauseMusic();
-    Mix_Pause(-1);
+    // Effects belong to their moment: one resumed after an advertisement or a trip away is out of place.
+    Mix_HaltChannel(-1);
+    m_Pending.clear();
 }
 
 void Audio::Release(AudioHold reason) {
@@ -314,7 +355,6 @@ void Audio::Release(AudioHold reason) {
     m_Holds &= ~static_cast<unsigned>(reason);
     if (!was || IsHeld() || !m_Open) return;
     Mix_ResumeMusic();
-    Mix_Resume(-1);
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,8 +37,9 @@ enum class AudioHold : unsigned { Background = 1, FullScreenAd = 2 };
 ///
 /// Music: one track at a time; asking for another fades the current one out, then the new one in.
 /// It is quieter while ducked (a popup), and stops at once when muted; unmuted, the track asked for
-/// last starts again. Held (the app in the background, a full-screen advertisement), nothing is heard
-/// and new effects are dropped; the music goes on where it was when the last hold ends.
+/// last starts again. Held (the app in the background, a full-screen advertisement), nothing is heard:
+/// the effects playing stop, new ones are dropped, and the music goes on where it was when the last hold
+/// ends.
 ///
 /// One instance is current at a time (set in the constructor, restored in the destructor). Every call
 /// is for the main thread.
@@ -54,7 +56,9 @@ public:
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
-    void SetBank(SoundBank bank) { m_Bank = std::move(bank); }
+    /// The table of sounds. Given while the device opens, its effects are decoded there too, so the first
+    /// of each costs a frame no more than the next; otherwise each is decoded when first asked for.
+    void SetBank(SoundBank bank);
     const SoundBank& Bank() const { return m_Bank; }
 
     /// Once a frame: takes the device once it is open, plays what waited for it, moves the fades and
@@ -115,10 +119,24 @@ private:
         std::string name;
         float volume;
     };
+    struct Chunk {
+        Mix_Chunk* chunk;  ///< nullptr: it could not be loaded (`error` says why)
+        float peak;        ///< its loudest sample, 0..1
+        std::string error;
+    };
+    struct Decoded {
+        std::string file;
+        Mix_Chunk* chunk; ///< nullptr: it did not decode (`error` says why)
+        float peak;
+        std::string error;
+    };
 
     void OpenDevice();
     void AdoptDevice();
-    Mix_Chunk* LoadChunk(const std::string& name, const SoundEntry& entry);
+    /// On the opener's task: decodes the effects' files for the mixer.
+    void Decode(const std::set<std::string>& files);
+    void AdoptDecoded();
+    const Chunk& LoadChunk(const std::string& name, const SoundEntry& entry);
     Mix_Music* LoadMusic(const std::string& name, const SoundEntry& entry);
     /// Starts it on a free voice within its voice limit; false when it could not.
     bool StartSound(const std::string& name, const SoundEntry& entry, float volume);
@@ -128,7 +146,8 @@ private:
     void UpdateMusic(double seconds);
     void StartWantedMusic(bool fadeIn);
     void ApplyEffectLevels();
-    void LogMissing(const std::string& name, const std::string& what);
+    /// Logs a sound or track that cannot be played, once per name.
+    void LogMissing(const std::string& name, const std::string& what, const std::string& why);
 
     SoundBank m_Bank;
     bool m_WantDevice;
@@ -137,9 +156,11 @@ private:
     bool m_Open = false;
     std::string m_Driver;
     std::vector<Pending> m_Pending; ///< asked for before the device was open
+    std::mutex m_DecodedLock;
+    std::vector<Decoded> m_Decoded; ///< handed over by the opener's task
+    std::atomic<bool> m_DecodeDone{false};
 
-    std::map<std::string, Mix_Chunk*> m_Chunks;  ///< nullptr: could not be loaded
-    std::map<std::string, float> m_ChunkPeaks;
+    std::map<std::string, Chunk> m_Chunks;       ///< by file
     std::map<std::string, Mix_Music*> m_Tracks;  ///< nullptr: could not be loaded
     std::set<std::string> m_Missing;
     std::vector<Voice> m_Voices;                 ///< by mixer channel; empty name: free

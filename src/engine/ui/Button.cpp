@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -29,6 +30,7 @@ void Button::OnPointerUp(const PointerEventData& e) {
     m_Canceled = false;
     ApplyLook();
     if (onPointerUp) onPointerUp();
+    if (click && !clickSound.empty() && Audio::HasCurrent()) Audio::Current().PlaySound(clickSound);
     if (click && onClick) onClick();
 }
 

@@ -25,6 +25,8 @@ public:
     std::string pressedSprite;
     float pressedScale = 0.95f;
     float disabledAlpha = 0.6f;
+    /// Played (by name, through the current audio) on every click; empty: none.
+    std::string clickSound;
 
 protected:
     void Awake() override;

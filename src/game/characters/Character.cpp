@@ -26,6 +26,8 @@
 #include "game/screens/UICRevive.h"
 #include "game/screens/UI_Game.h"
 #include "game/skills/BaseSkill.h"
+#include "game/sound/GameSound.h"
+#include "game/sound/SoundNames.h"
 #include "game/util/SimplePool.h"
 #include "game/util/Singleton.h"
 #include "game/weapons/Weapon.h"
@@ -201,6 +203,7 @@ void Character::ComsumeMana() {
     if (m_CurrentMP <= 0) {
         m_CurrentMP = 0;
         m_CharacterMovement->m_IsDashing = false;
+        if (IsPlayerCharacter()) GameSound::Play(Sounds::kManaOut);
     }
 }
 
@@ -229,6 +232,7 @@ void Character::EatShuShi() {
     if (m_OnEatFoodCallback) m_OnEatFoodCallback();
     Singleton<MatchData>::Instance().UpdateScore(m_FishName, kSushiScore);
     if (IsPlayerCharacter()) {
+        GameSound::Play(Sounds::kEatSushi);
         CountForDailyQuests(MissionTargetID::COLLECT_SUSHI);
         CountForBountyQuest(ItemType::SUSHI);
     }
@@ -238,6 +242,7 @@ void Character::EatStar() {
     RecoverMana(kStarMP);
     if (m_OnEatFoodCallback) m_OnEatFoodCallback();
     if (IsPlayerCharacter()) {
+        GameSound::Play(Sounds::kEatStar);
         CountForDailyQuests(MissionTargetID::COLLECT_STAR);
         CountForBountyQuest(ItemType::GREEN_BUBBLE);
     }
@@ -248,6 +253,7 @@ void Character::SizeLevelUp() {
     if (m_CurrentSizeLevel >= kMaxSizeLevel) return;
     SetSizeLevel(m_CurrentSizeLevel + 1);
     UpdateSize();
+    if (IsPlayerCharacter()) GameSound::Play(Sounds::kLevelUp);
 }
 
 float Character::GetSushiProgress() const {
@@ -334,6 +340,7 @@ void Character::Transfiguration(bool isNomal) {
 
 void Character::Dash(bool isDashing) {
     if (!IsPlayerCharacter() || m_IsDead) return;
+    if (isDashing && !m_CharacterMovement->m_IsDashing && m_CurrentMP > 0) GameSound::Play(Sounds::kDash);
     m_CharacterMovement->m_IsDashing = isDashing;
 }
 
@@ -360,6 +367,7 @@ void Character::OnKillEnemy(Character& enemy) {
 
 void Character::OnHit(Character& killer) {
     if (m_IsDead) return;
+    GameSound::PlayAt(Sounds::kHit, transform().position());
     transform().SetLocalScale(glm::vec3(0.0f));
     if (Weapon* w = m_Weapon.Get()) w->SetActivation(false);
     if (m_HitBox) m_HitBox->SetEnabled(false);
@@ -374,8 +382,12 @@ engine::Routine Character::Dead() {
     const unsigned life = m_InitCount;
     m_IsDead = true;
     m_CharacterMovement->m_IsDashing = false;
-    if (IsPlayerCharacter())
+    if (IsPlayerCharacter()) {
+        GameSound::Play(Sounds::kPlayerHit);
+        GameSound::Play(Sounds::kDeath);
+        GameSound::Vibrate(kDeathBuzzMs);
         if (UICIngame* hud = UICIngame::Find()) hud->UpdateHeart(m_RebornCount);
+    }
     ActiveInputMove(false);
 
     co_await engine::WaitSeconds{kDeathSeconds};
@@ -410,6 +422,7 @@ void Character::Reborn(bool isSkill) {
     spdlog::info("--------------------Reborn");
     m_IsDead = false;
     m_RebornCount -= 1;
+    if (IsPlayerCharacter()) GameSound::Play(Sounds::kReborn);
     if (Weapon* w = m_Weapon.Get()) w->SetActivation(true);
     if (m_HitBox) m_HitBox->SetEnabled(true);
     UpdateSize();

@@ -52,6 +52,7 @@ public:
     static constexpr int kSushiScore = 10;
     static constexpr float kSushiDropRadius = 5.0f;
     static constexpr int kMinGoldPieces = 2, kMaxGoldPieces = 4;
+    static constexpr int kDeathBuzzMs = 300; ///< the device buzzes this long when the player dies
 
     /// The first character created: the player's (the roster spawns the player first). A destroyed
     /// character counts as missing, and the next one created takes its place (a new world, a new test).

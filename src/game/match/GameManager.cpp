@@ -13,6 +13,8 @@
 #include "game/screens/UICIngame.h"
 #include "game/screens/UIFlyer.h"
 #include "game/screens/UI_Game.h"
+#include "game/sound/GameSound.h"
+#include "game/sound/SoundNames.h"
 #include "game/util/SimplePool.h"
 #include "game/util/Singleton.h"
 
@@ -63,6 +65,7 @@ void GameManager::Update() {
     if (m_TimeSpawnBoss > 0 && m_TimePlay < m_TimeSpawnBoss) {
         m_TimeSpawnBoss -= kBossTimeStep;
         Singleton<MatchData>::Instance().SpawnBoss();
+        GameSound::Play(Sounds::kBossArrive);
     }
 }
 
@@ -125,6 +128,7 @@ void GameManager::CollectGold(engine::Transform& goldTrans, int value) {
         profile->CollectBountyQuest(ItemType::GOLD, value);
     }
     m_GoldInGame += value;
+    GameSound::Play(Sounds::kEatGold);
     if (UICIngame* hud = UICIngame::Find(); hud && hud->IsActive()) hud->EffecCollectGold(goldTrans, m_GoldInGame);
     if (CharacterIngameData* player = Singleton<MatchData>::Instance().GetPlayerInGameData())
         player->OnCollectGold(value);

@@ -13,6 +13,7 @@
 #include "game/match/RandomCharacterInfor.h"
 #include "game/screens/ScreenTemplates.h"
 #include "game/screens/UI_Game.h"
+#include "game/sound/SoundDirector.h"
 #include "game/util/HexColor.h"
 #include "game/util/Layers.h"
 #include "game/util/Singleton.h"
@@ -48,6 +49,7 @@ void BuildMainScene(const MainSceneOptions& options) {
     scenes.CreateGameObject("RandomCharacterInfor").AddComponent<RandomCharacterInfor>();
     scenes.CreateGameObject("GameManager").AddComponent<GameManager>();
     scenes.CreateGameObject("MatchData").AddComponent<MatchData>();
+    scenes.CreateGameObject("SoundDirector").AddComponent<SoundDirector>();
     if (options.addTools) options.addTools();
     // The game begins on the main menu (a new profile's very first start goes on into a match).
     Singleton<UI_Game>::Instance().OpenUI(UIID::UICMainMenu);

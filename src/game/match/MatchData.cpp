@@ -15,9 +15,11 @@
 #include "game/gamedata/GameData.h"
 #include "game/match/CameraManager.h"
 #include "game/match/GameManager.h"
-#include "game/profile/PlayerData.h"
-#include "game/util/Layers.h"
 #include "game/match/RandomCharacterInfor.h"
+#include "game/profile/PlayerData.h"
+#include "game/sound/GameSound.h"
+#include "game/sound/SoundNames.h"
+#include "game/util/Layers.h"
 #include "game/util/SimplePool.h"
 #include "game/util/Singleton.h"
 
@@ -194,6 +196,7 @@ void MatchData::UpdateKill(const std::string& attackFish, const std::string& kil
     UICIngame* hud = UICIngame::Find();
     if (CharacterIngameData* attacker = GetIngameData(attackFish)) {
         attacker->OnKillSuccess(kBaseKillScore, kMultiKillWindow, isBoss);
+        if (attacker->m_IsPlayer) GameSound::PlayerKill(attacker->m_MultiKill);
         if (attacker->m_IsPlayer && hud) {
             hud->UpdateKillNumberUI(attacker->m_Kill);
             hud->ShowComboText(attacker->m_MultiKill);

@@ -10,6 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiNode.h"
 #include "game/screens/UiStyle.h"
+#include "game/sound/GameSound.h"
+#include "game/sound/SoundNames.h"
 
 namespace game {
 
@@ -60,6 +62,7 @@ void SwitchButton::Press() {
     m_SlideTo = m_Value ? m_XPosition : -m_XPosition;
     m_SlideTime = 0.0f;
     if (m_OnClick) m_OnClick(m_Value);
+    GameSound::Play(Sounds::kButtonTap); // after the switch: turning the sound off is silent
 }
 
 void SwitchButton::Update() {

@@ -23,6 +23,8 @@
 #include "game/screens/UIRank.h"
 #include "game/screens/UI_Game.h"
 #include "game/screens/UiStyle.h"
+#include "game/sound/GameSound.h"
+#include "game/sound/SoundNames.h"
 #include "game/util/Singleton.h"
 
 namespace game {
@@ -157,6 +159,7 @@ void UICEndGame::Setup(bool isWin, int highestRank, int kill, int killBoss, int 
     m_TextKill->text = fmt::format("KILL: {}", kill);
     m_TextKillBoss->text = fmt::format("KILL BOSS: {}", killBoss);
     m_Angle = m_MaxAngleSpin * 2 / 7;
+    GameSound::Play(isWin ? Sounds::kJingleWin : Sounds::kJingleLose);
     PlayerData* profile = PlayerData::Instance();
     const SkinManager* skins = SkinManager::Instance();
     if (profile && skins) {
@@ -216,6 +219,9 @@ void UICEndGame::Open() {
         tweens.Play(engine::Motion::Float([self] { return self ? self->m_CurrentResult : 0.0f; },
                                           [self](float v) {
                                               if (UICEndGame* s = self.Get()) {
+                                                  // The arrow ticks as it passes into another multiplier.
+                                                  if (SpinSector(v) != SpinSector(s->m_CurrentResult))
+                                                      GameSound::Play(Sounds::kArrowTick);
                                                   s->m_CurrentResult = v;
                                                   s->UpdateSpinArrow();
                                               }
@@ -248,6 +254,7 @@ void UICEndGame::BackToMenu() {
 void UICEndGame::OnClickButtonClaim() {
     // The gold picked up in the match is in the profile already; the claim adds the whole shown total.
     if (PlayerData* profile = PlayerData::Instance()) profile->AddResource(m_TotalCoinGain, ItemType::GOLD);
+    Claimed();
     BackToMenu();
     ShowInterstitialIfReady();
 }
@@ -265,6 +272,7 @@ void UICEndGame::OnWatchSuccess() {
     if (engine::TweenManager::HasCurrent()) engine::TweenManager::Current().Kill(m_SpinTween);
     m_ButtonWatchClaim->gameObject().SetActive(false);
     m_ButtonClaim->gameObject().SetActive(false);
+    Claimed();
     Singleton<GameManager>::Instance().BlowUpItem(kBurstIcons,
                                                   glm::vec3(m_ButtonWatchClaim->rectTransform().PivotOnScreen(), 0),
                                                   glm::vec3(m_GoldBar->PivotOnScreen(), 0), kGoldIcon);
@@ -275,6 +283,11 @@ engine::Routine UICEndGame::PayBonusAndLeave() {
     co_await engine::WaitSeconds{kBurstWaitSeconds};
     if (PlayerData* profile = PlayerData::Instance()) profile->AddResource(m_CoinGainBonus, ItemType::GOLD);
     BackToMenu();
+}
+
+void UICEndGame::Claimed() {
+    GameSound::Play(Sounds::kClaim);
+    GameSound::Vibrate(kClaimBuzzMs);
 }
 
 void UICEndGame::OnClickButtonHome() {

@@ -26,6 +26,7 @@ public:
     static constexpr float kSwingSeconds = 1.0f;
     static constexpr double kBurstWaitSeconds = 2.5;
     static constexpr int kBurstIcons = 8;
+    static constexpr int kClaimBuzzMs = 60; ///< the device buzzes this long at a claim
 
     engine::Text* m_TextHightestScore = nullptr;
     engine::Text* m_TextKill = nullptr;
@@ -74,6 +75,8 @@ public:
     void OnClickButtonClaimBonus();
     void OnWatchSuccess();
     void OnClickButtonHome();
+    /// The claim's sound and buzz.
+    void Claimed();
     /// After Claim and Home, once the main menu is open: an interstitial, when one may come.
     static void ShowInterstitialIfReady();
     static bool SortBuyKill(const CharacterIngameData& c1, const CharacterIngameData& c2);

@@ -30,6 +30,7 @@
 #include "game/screens/UI_Game.h"
 #include "game/screens/UiStyle.h"
 #include "game/skills/ButtonSkill.h"
+#include "game/sound/SoundNames.h"
 #include "game/util/EventBus.h"
 #include "game/util/SimplePool.h"
 #include "game/util/Singleton.h"
@@ -121,6 +122,7 @@ void UICIngame::Build(engine::GameObject& root) {
     const float m = ui::kSafeMargin;
     RectTransform& pause = CreateNode(screen, "ButtonPause", {0, 0}, {m, 34}, {112, 112});
     hud.m_PauseButton = &ui::AddSpriteButton(pause, kPauseSprite);
+    hud.m_PauseButton->clickSound = Sounds::kButtonTap;
     RectTransform& hearts = CreateNode(screen, "Hearts", {0, 0}, {m + 136, 44}, {204, 84});
     for (int i = 0; i < kHeartIcons; ++i) {
         RectTransform& slot = CreateNode(hearts, fmt::format("Slot{}", i), {0, 0}, {i * 70.0f, 10}, {64, 64});

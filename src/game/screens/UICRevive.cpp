@@ -12,6 +12,8 @@
 #include "engine/ui/UiNode.h"
 #include "game/screens/UI_Game.h"
 #include "game/screens/UiStyle.h"
+#include "game/sound/GameSound.h"
+#include "game/sound/SoundNames.h"
 
 namespace game {
 
@@ -81,10 +83,15 @@ void UICRevive::Setup(std::function<void(bool)> reviveAction, std::function<void
 
 engine::Routine UICRevive::CountDown() {
     co_await engine::WaitSeconds{kFirstTickSeconds};
+    int shown = static_cast<int>(kSeconds);
     while (m_Time > 0.0f) {
         co_await engine::EndOfFrame{};
         m_Time -= static_cast<float>(engine::Time::deltaTime);
-        m_TimeText->text = std::to_string(static_cast<int>(std::lround(std::max(m_Time, 0.0f))));
+        const int left = static_cast<int>(std::lround(std::max(m_Time, 0.0f)));
+        // The last seconds tick as their number shows.
+        if (left != shown && left > 0 && left <= kTickingSeconds) GameSound::Play(Sounds::kCountdownTick);
+        shown = left;
+        m_TimeText->text = std::to_string(left);
         UpdateTimeSlider(m_Time / kSeconds);
     }
     LoseIt();

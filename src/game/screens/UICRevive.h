@@ -17,6 +17,7 @@ class UICRevive : public UICanvas {
 public:
     static constexpr float kSeconds = 5.0f;
     static constexpr double kFirstTickSeconds = 0.5;
+    static constexpr int kTickingSeconds = 3; ///< the last seconds tick
     static constexpr double kSkipDelaySeconds = 2.0;
 
     engine::Image* m_TimeSiler = nullptr;

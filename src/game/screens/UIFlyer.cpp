@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/screens/UiStyle.h"
+#include "game/sound/GameSound.h"
+#include "game/sound/SoundNames.h"
 #include "game/util/SimplePool.h"
 
 namespace game {
@@ -58,7 +60,10 @@ void UIFlyer::BlowUpAnFlyTo(glm::vec2 startPoint, glm::vec2 target, float durati
 
 void UIFlyer::FlyTo(glm::vec2 target, float duration, float delay) {
     if (!engine::TweenManager::HasCurrent()) return;
-    Move(target, duration, delay, [](UIFlyer& f) { SimplePool::Despawn(&f.gameObject()); });
+    Move(target, duration, delay, [](UIFlyer& f) {
+        GameSound::Play(Sounds::kFlyerLand);
+        SimplePool::Despawn(&f.gameObject());
+    });
     if (!m_RandomRotate) return;
     engine::Ref<UIFlyer> self(this);
     engine::TweenManager::Current().Play(

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiNode.h"
 #include "game/screens/PopIn.h"
+#include "game/sound/SoundNames.h"
 
 namespace game::ui {
 
@@ -53,6 +54,7 @@ engine::Button& AddButton(engine::RectTransform& node, const glm::vec4& color, c
     image.sliceSize = std::min(node.sizeDelta.y * 0.375f, 48.0f);
     auto& button = node.gameObject().AddComponent<engine::Button>();
     button.pressedSprite = kButtonPressedSprite;
+    button.clickSound = Sounds::kButtonTap;
     if (!label.empty()) {
         // Raised over the bottom edge, so the words sit on the face.
         auto& text = AddLabel(engine::CreateStretched(node, "Label", {12, 0, 12, 14}), label, labelSize);

@@ -11,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "game/characters/Character.h"
 #include "game/match/MatchData.h"
+#include "game/sound/GameSound.h"
+#include "game/sound/SoundNames.h"
 #include "game/util/Singleton.h"
 
 namespace game {
@@ -70,12 +72,15 @@ void ButtonSkill::ShowCoolDown() {
 engine::Routine ButtonSkill::CountDown() {
     if (m_SliderTimer) m_SliderTimer->gameObject().SetActive(true);
     ShowCoolDown();
+    bool waited = false; // a button that was ready all along is not announced again
     while (m_CoolDown > 0) {
+        waited = true;
         co_await engine::EndOfFrame{};
         m_CoolDown -= static_cast<float>(engine::Time::deltaTime);
         ShowCoolDown();
     }
     SetInteractable(true);
+    if (waited) GameSound::Play(Sounds::kSkillReady);
     if (m_SliderTimer) m_SliderTimer->gameObject().SetActive(false);
 }
 

@@ -8,6 +8,8 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterTrigger.h"
 #include "game/gamedata/GameData.h"
+#include "game/sound/GameSound.h"
+#include "game/sound/SoundNames.h"
 #include "game/util/SimplePool.h"
 #include "game/weapons/WeaponBaseSkill.h"
 
@@ -50,7 +52,9 @@ void Weapon::ResetSkill() {
 void Weapon::ResetWeapon() { ResetSkill(); }
 
 void Weapon::UseSkill() {
-    if (m_Skill) m_Skill->Active();
+    if (!m_Skill) return;
+    m_Skill->Active();
+    GameSound::PlayAt(m_SkillSound, transform().position());
 }
 
 void Weapon::Update() {

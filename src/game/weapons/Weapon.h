@@ -59,6 +59,7 @@ public:
     engine::Transform* m_WeaponScale = nullptr; ///< first child; every size change applies here
     std::vector<engine::GameObject*> m_Level;   ///< one image per star, element 0 for star 1
     WeaponBaseSkill* m_Skill = nullptr;         ///< the weapon skill on the tip, or none
+    std::string m_SkillSound;                   ///< heard when the skill fires
     engine::Transform* m_ShootPoint = nullptr;  ///< the tip, where projectiles and effects start
     std::vector<engine::Ref<engine::GameObject>> m_HeadsList;
     int m_AccumulatedPoints = 0;

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
 #include "game/gamedata/SkinTables.h"
+#include "game/sound/SoundNames.h"
 #include "game/util/Layers.h"
 #include "game/weapons/Weapon.h"
 #include "game/weapons/WeaponSkillTemplates.h"
@@ -56,6 +57,7 @@ void BuildWeapon(engine::GameObject& root, const std::vector<std::string>& sprit
     tip.transform.SetLocalPosition({kLength, 0.0f, 0.0f});
     weapon.m_ShootPoint = &tip.transform;
     weapon.m_Skill = AddWeaponSkill(weapon, skillID);
+    weapon.m_SkillSound = Sounds::WeaponSkill(skillID);
 }
 } // namespace
 

@@ -141,11 +141,11 @@ TEST_F(AudioTest, HoldsStopEverythingUntilTheLastIsReleased) {
     audio->Hold(AudioHold::Background);
     audio->Hold(AudioHold::FullScreenAd);
     EXPECT_TRUE(Mix_PausedMusic());
-    EXPECT_EQ(Mix_Paused(-1), 1);
+    EXPECT_EQ(Mix_Playing(-1), 0) << "an effect does not outlast its moment";
     EXPECT_EQ(audio->AudibleMusic(), "");
     Frames(*audio, 1);
     audio->PlaySound("Star"); // dropped: nothing may be heard meanwhile
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(Mix_Playing(-1), 0);
     EXPECT_FALSE(audio->SoundCounts().contains("Star"));
 
     audio->Release(AudioHold::Background);
@@ -154,8 +154,9 @@ TEST_F(AudioTest, HoldsStopEverythingUntilTheLastIsReleased) {
     audio->Release(AudioHold::FullScreenAd);
     EXPECT_FALSE(audio->IsHeld());
     EXPECT_FALSE(Mix_PausedMusic());
-    EXPECT_EQ(Mix_Paused(-1), 0);
     EXPECT_EQ(audio->AudibleMusic(), "Menu");
+    audio->PlaySound("Star");
+    EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
 TEST_F(AudioTest, MusicChangesByFadingAndMutingSilencesAtOnce) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AdsFixture.h"
+#include "engine/audio/Audio.h"
 #include "game/ads/AdmobMediationController.h"
 
 namespace game::SDK {
@@ -178,7 +179,9 @@ TEST_P(EarnedPathTest, ClosingEarlyPaysNothing) {
     ads.ShowRewardVideo(
         "AdsRevive", [&] { ++earned; }, nullptr);
     ASSERT_TRUE(f.StepUntil([&] { return f.card().IsCloseButtonShown(); }));
+    EXPECT_TRUE(engine::Audio::Current().IsHeld(engine::AudioHold::FullScreenAd)) << "the game is silent under an ad";
     f.card().PressClose();
+    EXPECT_FALSE(engine::Audio::Current().IsHeld());
     ASSERT_TRUE(f.StepUntil([&] { return closed == 1; }));
     f.Step(5);
     EXPECT_EQ(earned, 0);

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RequiredNames.h"
 #include "engine/core/Time.h"
@@ -118,6 +119,8 @@ void DemoAdCard::Present(DemoAdNetwork& network, int adId, AdFormat format) {
     ++m_Shown;
     m_CloseButton->SetActive(false);
     gameObject().SetActive(true);
+    // A full-screen ad is heard alone: the game's music and sounds wait for it.
+    if (engine::Audio::HasCurrent()) engine::Audio::Current().Hold(engine::AudioHold::FullScreenAd);
     network.OnDisplayed(adId);
 }
 
@@ -129,6 +132,7 @@ void DemoAdCard::PressClose() {
     if (!IsCloseButtonShown()) return;
     DemoAdNetwork* network = std::exchange(m_Network, nullptr);
     gameObject().SetActive(false);
+    if (engine::Audio::HasCurrent()) engine::Audio::Current().Release(engine::AudioHold::FullScreenAd);
     network->OnHidden(m_AdId);
 }
 
