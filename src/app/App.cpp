@@ -41,9 +41,20 @@ namespace game {
 
 namespace {
 
-bool HasGameData(const fs::path& root) {
-    return fs::exists(root / "data" / "fish.json") && fs::is_directory(root / "assets");
+// Empty when `root` holds data/ and assets/, else why not. A name that cannot be examined (a symlink loop,
+// no search permission) is a reason like any other.
+std::string WhyNoGameData(const fs::path& root) {
+    std::error_code error;
+    for (const auto& [path, folder] : {std::pair{root / "data" / "fish.json", false}, std::pair{root / "assets", true}}) {
+        const fs::file_status status = fs::status(path, error);
+        if (error && status.type() != fs::file_type::not_found)
+            return path.string() + " cannot be examined: " + error.message();
+        if (folder ? !fs::is_directory(status) : !fs::exists(status)) return path.string() + " is missing";
+    }
+    return "";
 }
+
+bool HasGameData(const fs::path& root) { return WhyNoGameData(root).empty(); }
 
 // The folder holding data/ and assets/: beside the executable, above it (a build folder inside the
 // source tree), or the source tree the game was built from.
@@ -178,7 +189,8 @@ bool App::Init(int argc, char** argv) {
     engine::InitLog();
     const auto root = FindDataRoot(o.dataDir, argv[0]);
     if (!root) {
-        std::cerr << "finblade: no game data found" << (o.dataDir.empty() ? "" : " in " + o.dataDir)
+        std::cerr << "finblade: no game data found"
+                  << (o.dataDir.empty() ? "" : " in " + o.dataDir + ": " + WhyNoGameData(o.dataDir))
                   << " (a folder with data/ and assets/ is needed; pass --data-dir)\n";
         m_Status = 2;
         return false;

@@ -1,15 +1,13 @@
 #include "app/CheckedDataStamp.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <functional>
 #include <set>
 #include <spdlog/spdlog.h>
 
 #include <fmt/format.h>
 
-#include "engine/platform/OutputFile.h"
+#include "engine/platform/DataError.h"
+#include "engine/platform/RegularFile.h"
 
 namespace game {
 
@@ -50,18 +48,21 @@ std::string CheckedDataStamp::Fingerprint() const {
 }
 
 bool CheckedDataStamp::Matches() const {
-    std::ifstream in(m_File);
-    std::string recorded;
-    return in >> recorded && recorded == Fingerprint();
+    try {
+        const auto recorded = engine::RegularFile::Read(m_File);
+        return recorded && *recorded == Fingerprint() + "\n";
+    } catch (const engine::DataError& error) {
+        spdlog::warn("Data check stamp not read ({}); the data is checked", error.what());
+        return false;
+    }
 }
 
 void CheckedDataStamp::Record() const {
-    const std::string text = Fingerprint() + "\n";
-    const std::string why = engine::OutputFile::Write(m_File, [&text](std::FILE* file) -> std::string {
-        return std::fwrite(text.data(), 1, text.size(), file) == text.size() ? "" : std::strerror(errno);
-    });
-    if (!why.empty())
-        spdlog::warn("Data check stamp {} not written ({}); the next start checks again", m_File.string(), why);
+    try {
+        engine::RegularFile::Replace(m_File, Fingerprint() + "\n");
+    } catch (const engine::DataError& error) {
+        spdlog::warn("Data check stamp not written ({}); the next start checks again", error.what());
+    }
 }
 
 } // namespace game

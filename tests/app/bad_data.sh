@@ -44,7 +44,7 @@ done
 d=$(data_copy huge) && head -c 17000000 /dev/zero | tr '\0' ' ' >"$d/data/maps.json"
 broken "a data file over the size cap" maps.json "data/maps.json: too big"
 d=$(data_copy loop) && rm "$d/data/maps.json" && ln -s maps.json "$d/data/maps.json"
-broken "a data file that is a symlink loop" maps.json "data/maps.json: cannot open the file"
+broken "a data file that is a symlink loop" maps.json "data/maps.json: cannot be examined"
 
 # --- values: edit FILE FROM TO replaces the first FROM in a fresh copy $d ---
 edit() {

@@ -49,6 +49,23 @@ mkdir -p "$readonly_dir" && chmod 555 "$readonly_dir"
 row "--profile-dir is read-only" 0 'Preference store .* cannot be used' -- \
   --headless --seconds 1 --profile-dir "$readonly_dir"
 
+# --- no regular file under a name the game uses in the profile folder: refused by name, never waited on ---
+fifo_row() {
+  rm -rf "$tmp/fifos" && mkdir -p "$tmp/fifos" && mkfifo "$tmp/fifos/$1"
+  row "a FIFO named $1 in the profile folder" 0 "$2" -- --headless --seconds 1 --profile-dir "$tmp/fifos"
+}
+fifo_row prefs.sqlite 'fifos/prefs.sqlite cannot be used \(not a regular file'
+fifo_row prefs.sqlite-wal 'cannot be used \(prefs.sqlite-wal: not a regular file'
+fifo_row data_checked 'Data check stamp not read \(.*data_checked: not a regular file'
+fifo_row notifications.json 'schedule not read.*notifications.json: not a regular file'
+fifo_row notifications.json.tmp 'notifications.json.tmp: not a regular file'
+# ... and a name that cannot even be examined (a symlink loop) is refused by name too, for data as for profiles.
+ln -s loop_b "$tmp/loop_a" && ln -s loop_a "$tmp/loop_b"
+row "--data-dir a symlink loop" 2 "no game data found in $tmp/loop_a: .*cannot be examined" -- \
+  --headless --seconds 1 --data-dir "$tmp/loop_a"
+row "--profile-dir a symlink loop" 0 'Preference store .* cannot be used \(cannot be examined' -- \
+  --headless --seconds 1 --profile-dir "$tmp/loop_a"
+
 # --- scripted input: the message names the file (and the place, where there is one) ---
 printf '[{"t": 0.5, "tap": [1, 2]},' >"$tmp/truncated.json"
 printf '{"t": 1, "key": "Space"}' >"$tmp/object.json"

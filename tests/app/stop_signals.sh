@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# SIGTERM and SIGINT end a run at the next frame, headless and in a window, and the report is still written.
+# SIGTERM and SIGINT end a run at the next frame, headless and in a window, and the report is still written;
+# a second one while stopping (as `timeout` sends to the whole process group) changes nothing.
 set -euo pipefail
 finblade=$1
 out=$(mktemp -d)
 xvfb=
 trap '[ -n "$xvfb" ] && kill $xvfb 2>/dev/null; rm -rf "$out"' EXIT
 
-# stop NAME SIGNAL STATUS ARGS...: starts an endless run, signals it once it plays, checks status and report.
+# stop NAME SIGNALS STATUS ARGS...: starts an endless run, sends it the signals (one word each, back to back)
+# once it plays, checks status and report.
 stop() {
   local name=$1 signal=$2 want=$3
   shift 3
@@ -15,7 +17,7 @@ stop() {
   local pid=$!
   for _ in $(seq 300); do grep -q 'Init' "$out/log" && break; sleep 0.1; done
   sleep 0.5
-  kill -s "$signal" "$pid"
+  for s in $signal; do kill -s "$s" "$pid"; done
   local status=0
   for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$pid" 2>/dev/null; then
@@ -33,6 +35,8 @@ stop() {
 
 stop "headless, SIGTERM" TERM 143 --headless
 stop "headless, SIGINT" INT 130 --headless
+stop "headless, SIGTERM twice" "TERM TERM" 143 --headless
+stop "headless, SIGINT twice" "INT INT" 130 --headless
 
 for n in $(seq 140 199); do [ -e /tmp/.X$n-lock ] || { display=:$n; break; }; done
 Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
@@ -44,3 +48,4 @@ for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 DISPLAY=$display stop "window, SIGTERM" TERM 143
 DISPLAY=$display stop "window, SIGINT" INT 130
+DISPLAY=$display stop "window, SIGTERM twice" "TERM TERM" 143

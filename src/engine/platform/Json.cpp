@@ -1,8 +1,7 @@
 #include "engine/platform/Json.h"
 
-#include <fstream>
-
 #include "engine/platform/JsonDocument.h"
+#include "engine/platform/RegularFile.h"
 
 namespace engine {
 
@@ -27,22 +26,7 @@ void WriteJsonFile(const std::filesystem::path& file, const nlohmann::json& valu
     } catch (const nlohmann::json::exception& error) {
         throw DataError(file.string(), 0, 0, std::string("cannot write: ") + error.what());
     }
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) throw DataError(file.string(), 0, 0, "cannot write");
-        out << text << '\n';
-        out.close(); // a write counts once it is flushed and closed
-        if (!out) throw DataError(file.string(), 0, 0, "cannot write");
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, file, error);
-    if (error) {
-        const std::string reason = error.message();
-        std::filesystem::remove(temporary, error);
-        throw DataError(file.string(), 0, 0, "cannot replace: " + reason);
-    }
+    RegularFile::Replace(file, text + "\n");
 }
 
 } // namespace engine

@@ -122,8 +122,10 @@ void NotificationScheduler::Save() {
     try {
         std::filesystem::create_directories(m_File.parent_path());
         WriteJsonFile(m_File, {{"channels", channels}, {"pending", pending}, {"next_id", m_NextId}});
+        m_SaveFailing = false;
     } catch (const std::exception& e) {
-        spdlog::warn("Notification schedule kept for this run only: {}", e.what());
+        if (!m_SaveFailing) spdlog::warn("Notification schedule kept for this run only: {}", e.what());
+        m_SaveFailing = true;
     }
 }
 

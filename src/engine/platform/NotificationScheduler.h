@@ -79,6 +79,7 @@ private:
     std::vector<NotificationChannel> m_Channels;
     std::vector<LocalNotification> m_Pending;
     int m_NextId = 1;
+    bool m_SaveFailing = false; // one warning for a run of failed saves
 };
 
 /// UTC ISO 8601 text to the second ("2026-12-24T21:05:09Z") and back (nullopt for anything else).

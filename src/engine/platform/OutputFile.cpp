@@ -14,6 +14,7 @@ std::string WhyNotWritable(const fs::path& path) {
     if (path.empty()) return "no file name";
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
+    if (ec && status.type() != fs::file_type::not_found) return "it cannot be examined: " + ec.message();
     if (fs::is_directory(status)) return "it is a folder";
     if (fs::exists(status)) return access(path.c_str(), W_OK) == 0 ? "" : std::strerror(errno);
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");

@@ -1,13 +1,20 @@
 #include "engine/platform/PreferenceStore.h"
 
+#include "engine/platform/RegularFile.h"
 #include "engine/platform/UserDataDir.h"
 #include "engine/platform/WalCheckpointer.h"
 
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <utility>
 
 namespace engine {
 
@@ -98,6 +105,18 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
     return aside;
 }
 
+/// Why the store file, or its log or index file, may not be opened: one of them is there and is not a
+/// regular file, or cannot be examined. Empty when all are regular files or absent.
+std::string WhyNoStoreFile(const std::filesystem::path& file) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::path part = file;
+        part += suffix;
+        if (std::string why = RegularFile::WhyRefused(part); !why.empty())
+            return *suffix ? part.filename().string() + ": " + why : why;
+    }
+    return "";
+}
+
 } // namespace
 
 struct PreferenceStore::Statements {
@@ -113,6 +132,8 @@ std::filesystem::path PreferenceStore::DefaultFile(const std::filesystem::path& 
 
 nlohmann::json PreferenceStore::Dump(const std::filesystem::path& file) {
     nlohmann::json all = nlohmann::json::object();
+    if (const std::string refused = WhyNoStoreFile(file); !refused.empty())
+        throw std::runtime_error(file.string() + ": " + refused);
     std::error_code error;
     if (!std::filesystem::exists(file, error)) return all;
     sqlite3* db = nullptr;
@@ -156,6 +177,23 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
 
+    // SQLite opens whatever it finds under the name; a FIFO there would hang the start for ever.
+    if (const std::string refused = WhyNoStoreFile(file); !refused.empty()) {
+        spdlog::error("Preference store {} cannot be used ({}); left as it is, using defaults for this run, "
+                      "changes will not be kept",
+                      file.string(), refused);
+        OpenInMemory();
+        return;
+    }
+    // A file we may not read may hold a good profile: it is left in place, not mistaken for a damaged one.
+    if (access(file.c_str(), R_OK) != 0 && errno == EACCES) {
+        spdlog::error("Preference store {} cannot be read ({}); left as it is, using defaults for this run, "
+                      "changes will not be kept",
+                      file.string(), std::strerror(errno));
+        OpenInMemory();
+        return;
+    }
+
     bool damaged = false;
     std::optional<std::string> failure = Connect(file.string(), damaged);
     if (failure && damaged) {
@@ -198,12 +236,7 @@ std::optional<std::string> PreferenceStore::Connect(const std::string& name, boo
     };
     int result =
         sqlite3_open_v2(name.c_str(), &m_Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (result != SQLITE_OK) {
-        // A file we may not even read is as useless as a damaged one, and moving it aside lets us go on saving.
-        std::error_code error;
-        const bool unreadable = (result & 0xff) == SQLITE_CANTOPEN && std::filesystem::is_regular_file(name, error);
-        return fail(unreadable ? SQLITE_NOTADB : result, sqlite3_errstr(result));
-    }
+    if (result != SQLITE_OK) return fail(result, sqlite3_errstr(result));
     // A read-only file cannot take our writes: it is left untouched and this run keeps its changes in memory.
     if (sqlite3_db_readonly(m_Db, "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
     sqlite3_busy_timeout(m_Db, kBusyTimeoutMs);
@@ -219,6 +252,17 @@ std::optional<std::string> PreferenceStore::Connect(const std::string& name, boo
         &check, nullptr);
     if (result != SQLITE_OK) return fail(result, sqlite3_errmsg(m_Db));
     if (check != "ok") return fail(SQLITE_CORRUPT, "integrity check: " + check);
+    // Some other program's database is not ours to add a table to: it is kept aside exactly as it was.
+    int foreign = 0;
+    result = sqlite3_exec(
+        m_Db, "SELECT count(*) FROM sqlite_schema WHERE name NOT IN ('prefs', 'sqlite_autoindex_prefs_1')",
+        [](void* out, int, char** values, char**) {
+            *static_cast<int*>(out) = values[0] != nullptr ? std::atoi(values[0]) : 0;
+            return 0;
+        },
+        &foreign, nullptr);
+    if (result != SQLITE_OK) return fail(result, sqlite3_errmsg(m_Db));
+    if (foreign > 0) return fail(SQLITE_NOTADB, "the database of another program");
     result = sqlite3_exec(m_Db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
                           nullptr, nullptr, nullptr);
     if (result != SQLITE_OK) return fail(result, sqlite3_errmsg(m_Db));
@@ -246,6 +290,22 @@ std::optional<std::string> PreferenceStore::Connect(const std::string& name, boo
         return fail(result, sqlite3_errmsg(m_Db));
     }
     return std::nullopt;
+}
+
+void PreferenceStore::KeepChangesInMemory() {
+    if (!m_Checkpointer) return; // in memory already
+    sqlite3_wal_hook(m_Db, nullptr, nullptr);
+    m_Checkpointer.reset();
+    m_Statements.reset();
+    sqlite3* file = std::exchange(m_Db, nullptr);
+    OpenInMemory();
+    if (m_Db != nullptr) {
+        sqlite3_backup* copy = sqlite3_backup_init(m_Db, "main", file, "main");
+        if (copy == nullptr || sqlite3_backup_step(copy, -1) != SQLITE_DONE)
+            spdlog::error("Preference store: its values could not be copied to memory: {}", sqlite3_errmsg(m_Db));
+        sqlite3_backup_finish(copy);
+    }
+    sqlite3_close(file);
 }
 
 void PreferenceStore::Close() {
@@ -355,6 +415,10 @@ bool PreferenceStore::Write(sqlite3_stmt* statement, std::string_view key) {
         m_Checkpointer->Request();
     m_LogPages = 0;
     return true;
+}
+
+void PreferenceStore::WaitForBackgroundCheckpoints() {
+    if (m_Checkpointer) m_Checkpointer->WaitUntilIdle();
 }
 
 bool PreferenceStore::Checkpoint() {

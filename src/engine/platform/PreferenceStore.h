@@ -22,9 +22,10 @@ class WalCheckpointer;
 /// itself, once per ten thousand writes, so the log cannot grow without bound.)
 ///
 /// A key holds one value; reading it as the other kind, or reading an absent key, gives the
-/// caller's default. A store file that is damaged is kept aside (next to it, named
-/// "<file>.damaged-<local time>") and the store starts empty; if no file can be used at all the
-/// store lives in memory for this run. Both are logged once; neither throws.
+/// caller's default. A store file that is damaged, or the database of another program, is kept aside
+/// (next to it, named "<file>.damaged-<local time>") and the store starts empty; a file that cannot be
+/// read (permissions) or is no regular file is left in place, and the store lives in memory for this
+/// run, as it does when no file can be used at all. Each is logged once; none throws.
 ///
 /// Main thread only.
 class PreferenceStore {
@@ -61,6 +62,14 @@ public:
     bool SetString(std::string_view key, std::string_view value);
     bool DeleteKey(std::string_view key);
     bool DeleteAll();
+
+    /// Waits until the background checkpoints asked for so far have run: the next write after them starts
+    /// the log over.
+    void WaitForBackgroundCheckpoints();
+
+    /// From now on reads and writes go to a copy in memory and the file is left as it is (a profile of a newer
+    /// version of the game, which this one must not write over). Changes are lost at the end of the run.
+    void KeepChangesInMemory();
 
     /// Copies the whole log into the store file and empties it, waiting for the background
     /// checkpoint if one is running. For calm moments (the app going to the background).

@@ -9,9 +9,20 @@ namespace engine {
 
 namespace {
 std::atomic<int> g_Received{0};
-static_assert(std::atomic<int>::is_always_lock_free, "the flag is set from a signal handler");
+std::atomic<int> g_Count{0};
+static_assert(std::atomic<int>::is_always_lock_free, "the flags are set from a signal handler");
 
-extern "C" void OnStopSignal(int signal) { g_Received.store(signal); }
+/// From the third request on the usual action ends the process.
+constexpr int kRequestsBeforeExit = 3;
+
+extern "C" void OnStopSignal(int signal) {
+    int expected = 0;
+    g_Received.compare_exchange_strong(expected, signal);
+    if (g_Count.fetch_add(1) + 1 >= kRequestsBeforeExit) {
+        std::signal(signal, SIG_DFL); // both calls are safe in a signal handler
+        std::raise(signal);
+    }
+}
 } // namespace
 
 void StopSignal::Install() {
@@ -19,8 +30,12 @@ void StopSignal::Install() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     struct sigaction action {};
     action.sa_handler = OnStopSignal;
-    action.sa_flags = SA_RESETHAND; // the second one ends the process, should a frame hang
     sigemptyset(&action.sa_mask);
+    // A handler holds the other stop signal back on its thread; the count is atomic because another
+    // thread may take a signal at the same moment.
+    sigaddset(&action.sa_mask, SIGTERM);
+    sigaddset(&action.sa_mask, SIGINT);
+    action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
 }

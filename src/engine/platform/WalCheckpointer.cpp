@@ -28,6 +28,8 @@ void WalCheckpointer::Request() {
     m_Runner->Post([this] { Copy(); });
 }
 
+void WalCheckpointer::WaitUntilIdle() { m_Runner->Flush(); }
+
 bool WalCheckpointer::Connect() {
     if (m_Db) return true;
     if (m_Unavailable) return false;

@@ -25,6 +25,8 @@ public:
 
     /// Asks for a copy soon and returns at once. Safe from any thread.
     void Request();
+    /// Returns once every copy asked for so far has run.
+    void WaitUntilIdle();
     /// Waits for a copy in progress to end; no copy starts while the lock is held.
     std::unique_lock<std::mutex> Pause() { return std::unique_lock(m_CopyMutex); }
 

@@ -46,7 +46,7 @@ void AdsManager::UpdateAdsMediation() {
 }
 
 void AdsManager::UpdateRemoteConfigs() {
-    m_MaxInterstitialCappingAdsTime = FirebaseManager::GetConfigValue(Keys::key_remote_inter_load_time).DoubleValue();
+    m_MaxInterstitialCappingAdsTime = FirebaseManager::GetConfigSeconds(Keys::key_remote_inter_load_time);
 }
 
 void AdsManager::ShowRewardVideo(const std::string& rewardedPlacement, Callback successCallback,

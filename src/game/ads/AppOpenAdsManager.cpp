@@ -67,10 +67,10 @@ void AppOpenAdsManager::UpdateRemoteConfigs() {
     m_IsActiveShowAdsFirstTime =
         FirebaseManager::GetConfigValue(Keys::key_remote_aoa_show_first_time_active).BooleanValue();
     spdlog::info("AOA active show first time = {}", TrueFalse(m_IsActiveShowAdsFirstTime));
-    m_AoaTimeBetweenStep = FirebaseManager::GetConfigValue(Keys::key_remote_aoa_time_between_step).DoubleValue();
+    m_AoaTimeBetweenStep = FirebaseManager::GetConfigSeconds(Keys::key_remote_aoa_time_between_step);
     spdlog::info("AOA Load time = {}", m_AoaTimeBetweenStep);
     m_AoaPauseTimeNeedToShowAds =
-        FirebaseManager::GetConfigValue(Keys::key_remote_aoa_pause_time_need_to_show_ads).DoubleValue();
+        FirebaseManager::GetConfigSeconds(Keys::key_remote_aoa_pause_time_need_to_show_ads);
     spdlog::info("AOA Pause time = {}", m_AoaPauseTimeNeedToShowAds);
     m_UpdateRemoteConfigSuccess = true;
 }

@@ -1,5 +1,7 @@
 #include "game/ads/FirebaseManager.h"
 
+#include <algorithm>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Ref.h"
@@ -7,6 +9,14 @@
 #include "game/util/EventBus.h"
 
 namespace game::SDK {
+
+double FirebaseManager::GetConfigSeconds(const std::string& key) {
+    constexpr double kDay = 86400;
+    const double value = GetConfigValue(key).DoubleValue();
+    const double kept = std::clamp(value, 0.0, kDay);
+    if (kept != value) spdlog::warn("Remote value {} = {} is outside 0..{} seconds; {} is used", key, value, kDay, kept);
+    return kept;
+}
 
 void FirebaseManager::Init() {
     m_FirebaseAnalyticsManager = std::make_unique<FirebaseAnalyticsManager>();

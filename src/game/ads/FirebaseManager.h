@@ -25,6 +25,8 @@ public:
     bool IsFirebaseReady() const { return m_FirebaseInitialized; }
     /// The current remote value for `key` (built-in values until a fetch has been activated).
     static ConfigValue GetConfigValue(const std::string& key) { return FirebaseRemoteConfigManager::GetValues(key); }
+    /// The remote value for `key` as a time in seconds, brought into 0 to a day (one log line when it was not).
+    static double GetConfigSeconds(const std::string& key);
 
     // Forwarded to analytics only once ready; dropped silently before.
     void LogFirebaseEvent(const std::string& name);

@@ -28,7 +28,10 @@ FishParts FishParts::Load(const std::filesystem::path& file) {
 
 std::shared_ptr<const FishParts> FishParts::LoadShipped() {
     const std::filesystem::path file = engine::Sprites::Root() / "fish_parts.json";
-    return std::make_shared<const FishParts>(std::filesystem::exists(file) ? Load(file) : FishParts{});
+    // A name that cannot even be examined is read, so the reader refuses it by name.
+    std::error_code error;
+    const bool present = std::filesystem::exists(file, error) || error;
+    return std::make_shared<const FishParts>(present ? Load(file) : FishParts{});
 }
 
 const FishPartPivots* FishParts::Find(int fishID) const {

@@ -74,7 +74,7 @@ void MatchData::InitGame(int startScore) {
         player->m_CurrentFishSkin = fish.id;
         player->m_CurrentFishStar = fish.st;
         // Fish levels run on across stars: level lv of star st is lv + 20 × (st − 1).
-        player->m_CurrentFishlevel = fish.lv + 20 * (fish.st - 1);
+        player->m_CurrentFishlevel = fish.lv + FishPlayerData::kMaxLevel * (fish.st - 1);
         player->m_CurrentWeaponSkin = weapon.id;
         player->m_CurrentWeaponStar = weapon.st;
     }

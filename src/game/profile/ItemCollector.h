@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +11,7 @@ namespace game {
 
 /// The owned fish or the owned weapons, in the order they were got, stored under one key as the
 /// bar-joined list of their JSON records. Two records may share an id (older saves have such); every
-/// lookup takes the first. Levels and stars are recorded as given: the inventory applies the limits.
+/// lookup takes the first. Levels and stars stay within 1..kMaxLevel and 1..kMaxStar.
 template <class Record>
 class ItemCollector {
 public:
@@ -38,10 +39,21 @@ public:
         Save();
     }
 
-    /// Reads the stored list; a new profile (or one whose list was lost) owns item 1 at level 1, star 1.
-    void Load(const ProfileStore& store) {
+    /// Reads the stored list; a new profile (or one whose list was lost) owns item 1 at level 1, star 1. A
+    /// record of an id `isKnown` refuses is left out (its text kept aside), and levels and stars beyond
+    /// the limits are read as the nearest within them.
+    void Load(const ProfileStore& store, const std::function<bool(int id)>& isKnown = {}) {
         m_Store = &store;
         collector = store.ReadList<Record>(m_Key);
+        const std::string key(m_Key);
+        for (Record& record : collector) {
+            record.lv = InRange(key + " level", record.lv, 1, Record::kMaxLevel);
+            record.st = InRange(key + " star", record.st, 1, Record::kMaxStar);
+        }
+        if (isKnown && std::erase_if(collector, [&](const Record& record) { return !isKnown(record.id); }) > 0) {
+            store.KeepDamaged(key, store.ReadText(key), "an id that is in no table");
+            if (!collector.empty()) Save();
+        }
         if (collector.empty()) {
             Record first;
             first.Init(1, 1, 1);

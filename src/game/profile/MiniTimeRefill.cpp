@@ -1,5 +1,7 @@
 #include "game/profile/MiniTimeRefill.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "game/profile/ProfileStore.h"
@@ -12,7 +14,7 @@ MiniTimeRefill::MiniTimeRefill(int refillTime, int defaultValue, std::string key
       m_Clock(&clock) {}
 
 void MiniTimeRefill::Load() {
-    cv = m_Store->ReadInt(kv, 1);
+    cv = m_Store->ReadInt(kv, 1, 0, kMaxClaims);
     ltc = m_Store->ReadDateTime(kt).value_or(m_Clock->Now());
     PreloadData();
 }
@@ -25,9 +27,11 @@ void MiniTimeRefill::PreloadData() {
         Save();
     }
     const std::chrono::seconds period{ta > 0 ? ta : 1};
-    while (cv < maxValue && now - ltc >= period) {
-        cv += 1;
-        ltc += period;
+    // Every whole period that passed counts, up to the maximum, in one step however long the wait was.
+    const auto periods = std::min<std::chrono::seconds::rep>((now - ltc) / period, maxValue - cv);
+    if (periods > 0) {
+        cv += static_cast<int>(periods);
+        ltc += periods * period;
         Save();
     }
     tta = cv < maxValue ? static_cast<int>((period - (now - ltc)).count()) : 0;
@@ -47,7 +51,8 @@ void MiniTimeRefill::Consume(int amount) {
 }
 
 bool MiniTimeRefill::Add(int amount, bool isCapMax) {
-    cv = isCapMax && cv + amount >= maxValue ? maxValue : cv + amount;
+    const int sum = std::clamp(cv + std::clamp(amount, -kMaxClaims, kMaxClaims), 0, kMaxClaims);
+    cv = isCapMax && sum >= maxValue ? maxValue : sum;
     return true;
 }
 

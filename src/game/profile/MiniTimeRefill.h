@@ -17,23 +17,26 @@ class ProfileStore;
 class MiniTimeRefill {
 public:
     static constexpr int kMaxValue = 1;
+    /// Most claims a timer holds (ads watched ahead); a stored value is read into 0..kMaxClaims.
+    static constexpr int kMaxClaims = 1000000;
 
     /// A timer with value `defaultValue` counting from now; the store and clock must outlive it.
     MiniTimeRefill(int refillTime, int defaultValue, std::string key, const ProfileStore& store,
                    const engine::Clock& clock);
 
-    /// The stored value (default 1) and period start (now when absent or unreadable), then the catch-up
+    /// The stored value (default 1, read into 0..kMaxClaims) and period start (now when absent or unreadable), then the catch-up
     /// on the time that passed.
     void Load();
     /// Adds one for every whole period that has passed while the value is below the maximum (each period
-    /// counted from the end of the last, so a part-elapsed period keeps its time), and keeps `tta`, the
-    /// seconds to the next refill. Runs at load and every frame.
+    /// counted from the end of the last, so a part-elapsed period keeps its time), all in one step, and keeps
+    /// `tta`, the seconds to the next refill. Runs at load and every frame.
     void PreloadData();
     /// Stores the value under `kv` and the period start under `kt`.
     void Save();
     /// Takes `amount` when that many are there; taking from a full timer starts its period now. Stored.
     void Consume(int amount);
-    /// Adds `amount`, or fills to the maximum when `isCapMax` and the sum reaches it. Not stored.
+    /// Adds `amount`, or fills to the maximum when `isCapMax` and the sum reaches it; the sum stays within
+    /// 0..kMaxClaims. Not stored.
     bool Add(int amount, bool isCapMax);
     bool IsAvailable() const { return cv > 0; }
     /// The part of the period that has passed, 0 to 1 (1 while full).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,9 +9,12 @@
 
 namespace game {
 
-/// One owned fish or weapon: its id, its level within the current star (from 1) and its star (from 1).
-/// The three members are exactly its stored JSON form, {"id":1,"lv":3,"st":1}.
+/// One owned fish or weapon: its id, its level within the current star (1 to kMaxLevel) and its star (1 to
+/// kMaxStar). The three members are exactly its stored JSON form, {"id":1,"lv":3,"st":1}.
 struct OwnedItemData {
+    static constexpr int kMaxLevel = 20;
+    static constexpr int kMaxStar = 3;
+
     int id = 0;
     int lv = 1;
     int st = 1;
@@ -20,9 +24,11 @@ struct OwnedItemData {
         lv = level;
         st = star;
     }
-    void LevelUp() { ++lv; }
-    /// Evolution: the next star, starting again at level 1.
+    /// The next level; at kMaxLevel only evolution goes on.
+    void LevelUp() { lv = std::min(lv + 1, kMaxLevel); }
+    /// Evolution: the next star, starting again at level 1; the last star stays as it is.
     void StarUp() {
+        if (st >= kMaxStar) return;
         ++st;
         lv = 1;
     }

@@ -2,11 +2,16 @@
 
 #include <spdlog/spdlog.h>
 
+#include <limits>
+
+#include "engine/platform/PreferenceStore.h"
 #include "game/gamedata/GameData.h"
+#include "game/gamedata/PlayableRange.h"
 #include "game/gamedata/SkinManager.h"
 #include "game/profile/Keys.h"
 #include "game/profile/StoredJson.h"
 #include "game/util/EventBus.h"
+#include "game/util/SaturatingAdd.h"
 
 namespace game {
 
@@ -51,10 +56,10 @@ void PlayerData::Update() { m_PreAds->Update(); }
 void PlayerData::Load() {
     LoadSchemaVersion();
     LoadPlayerInfor();
-    m_CurrentLevel = m_Store.ReadInt(Keys::key_current_level, 1);
+    m_CurrentLevel = m_Store.ReadInt(Keys::key_current_level, 1, 1, playable::kMaxLevel);
     m_StartFish = m_Store.ReadInt(Keys::key_start_fish, 1);
     m_StartWeapon = m_Store.ReadInt(Keys::key_start_weapon, 1);
-    m_SkullCount = m_Store.ReadInt(Keys::key_skull_count, 0);
+    m_SkullCount = m_Store.ReadInt(Keys::key_skull_count, 0, 0, std::numeric_limits<int>::max());
     LoadAdsWatchCounts();
     m_IsMusicOn = LoadSetting(Keys::key_is_music_on, true);
     m_IsSoundOn = LoadSetting(Keys::key_is_sound_on, true);
@@ -63,17 +68,40 @@ void PlayerData::Load() {
     m_ControlsHintShown = LoadSetting(Keys::key_controls_hint_shown, false);
     LoadBountyQuest();
     for (ResourceData* counter : {&m_Gold, &m_Gem, &m_CardFish, &m_CardWeapon, &m_BoxRare, &m_BoxEpic}) counter->Load();
-    m_FishCollector.Load(m_Store);
-    m_WeaponCollector.Load(m_Store);
+    // Ids in no table (an edited save) are left out; without the catalogue (some tests) every id is taken.
+    const SkinManager* skins = SkinManager::Instance();
+    const auto isFish = [skins](int id) { return !skins || skins->GetFishStaticData(id) != nullptr; };
+    const auto isWeapon = [skins](int id) { return !skins || skins->GetWeaponStaticData(id) != nullptr; };
+    m_FishCollector.Load(m_Store, isFish);
+    m_WeaponCollector.Load(m_Store, isWeapon);
+    // A selection of no fish or weapon at all plays the first one owned (one not owned the match handles).
+    if (!isFish(m_StartFish)) {
+        const int first = m_FishCollector.collector.front().id;
+        spdlog::warn("Stored value {} = {} is no fish; fish {} is played", Keys::key_start_fish, m_StartFish, first);
+        m_StartFish = first;
+    }
+    if (!isWeapon(m_StartWeapon)) {
+        const int first = m_WeaponCollector.collector.front().id;
+        spdlog::warn("Stored value {} = {} is no weapon; weapon {} is played", Keys::key_start_weapon, m_StartWeapon,
+                     first);
+        m_StartWeapon = first;
+    }
     m_BountyBox.Load(m_Store, std::string(Keys::key_bounty_box), kBountyBoxTarget);
     m_PreAds->LoadPreAds();
 }
 
 void PlayerData::LoadSchemaVersion() {
-    // Nothing to migrate yet: version 1 is the first stored form. A save of a later version is read as far
-    // as its values are understood, and its version is left as it is.
-    if (m_Store.ReadInt(Keys::key_schema_version, 0) == 0)
+    // Nothing to migrate yet: version 1 is the first stored form.
+    const int version = m_Store.ReadInt(Keys::key_schema_version, 0);
+    if (version <= 0) {
         m_Store.WriteInt(Keys::key_schema_version, Keys::kSchemaVersion);
+    } else if (version > Keys::kSchemaVersion) {
+        // A newer game's profile may hold what this one cannot read; writing over it would lose that.
+        spdlog::error("The profile was saved by a newer version of the game (stored form {}, this game reads {}): "
+                      "it is played as far as it is understood and left as it is; this run's changes are not kept",
+                      version, Keys::kSchemaVersion);
+        m_Store.Preferences().KeepChangesInMemory();
+    }
 }
 
 void PlayerData::LoadPlayerInfor() {
@@ -91,9 +119,10 @@ void PlayerData::LoadAdsWatchCounts() {
     const SkinManager* skins = SkinManager::Instance();
     if (!skins) return;
     for (const FishStaticData& fish : skins->m_FishSkinData.m_FishStaticDatas)
-        m_FishAdsWatchCount[fish.m_ID] = m_Store.ReadInt(AdsWatchKey("Fish_", fish.m_ID), 0);
+        m_FishAdsWatchCount[fish.m_ID] = m_Store.ReadInt(AdsWatchKey("Fish_", fish.m_ID), 0, 0, playable::kMaxCost);
     for (const WeaponStaticData& weapon : skins->m_WeaponSkinData.m_WeaponStaticDatas)
-        m_WeaponAdsWatchCount[weapon.m_ID] = m_Store.ReadInt(AdsWatchKey("Weapon_", weapon.m_ID), 0);
+        m_WeaponAdsWatchCount[weapon.m_ID] =
+            m_Store.ReadInt(AdsWatchKey("Weapon_", weapon.m_ID), 0, 0, playable::kMaxCost);
 }
 
 void PlayerData::SaveAdsWatchCounts() {
@@ -220,7 +249,7 @@ void PlayerData::AfterResourceChange() { EventManager::TriggerEvent("UpdateResou
 // --- Skulls, settings, selection ---
 
 void PlayerData::CollectSkull() {
-    ++m_SkullCount;
+    m_SkullCount = SaturatingAdd(m_SkullCount, 1);
     CollectBountyQuest(ItemType::SKRULL, 1);
     m_Store.WriteInt(Keys::key_skull_count, m_SkullCount);
 }
@@ -287,10 +316,12 @@ void PlayerData::SaveCurrentLevel() { m_Store.WriteInt(Keys::key_current_level, 
 void PlayerData::SavePlayerInfor() { m_Store.WriteRecord(Keys::key_player_ingame_data, m_PlayerInfor); }
 
 void PlayerData::IncreasePlayedGame() {
-    m_Store.WriteInt(Keys::key_player_total_played_game, GetTotalPlayedGame() + 1);
+    m_Store.WriteInt(Keys::key_player_total_played_game, SaturatingAdd(GetTotalPlayedGame(), 1));
 }
 
-int PlayerData::GetTotalPlayedGame() const { return m_Store.ReadInt(Keys::key_player_total_played_game, 0); }
+int PlayerData::GetTotalPlayedGame() const {
+    return m_Store.ReadInt(Keys::key_player_total_played_game, 0, 0, std::numeric_limits<int>::max());
+}
 
 void PlayerData::SaveDataToLocal() {
     for (ResourceData* counter : {&m_Gold, &m_Gem, &m_CardFish, &m_CardWeapon, &m_BoxRare, &m_BoxEpic}) counter->Save();
@@ -332,7 +363,7 @@ void PlayerData::IncreaseFishAdsCount(int id) {
         spdlog::warn("No fish {} in the fish table: its watched ads are not counted", id);
         return;
     }
-    ++count->second;
+    count->second = SaturatingAdd(count->second, 1);
     SaveAdsWatchCounts();
 }
 
@@ -342,7 +373,7 @@ void PlayerData::IncreaseWeaponAdsCount(int id) {
         spdlog::warn("No weapon {} in the weapon table: its watched ads are not counted", id);
         return;
     }
-    ++count->second;
+    count->second = SaturatingAdd(count->second, 1);
     SaveAdsWatchCounts();
 }
 

@@ -1,5 +1,7 @@
 #include "game/profile/ProfileStore.h"
 
+#include <algorithm>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/platform/DateTimeText.h"
@@ -7,6 +9,12 @@
 #include "game/profile/Keys.h"
 
 namespace game {
+
+int InRange(std::string_view what, int value, int min, int max) {
+    const int kept = std::clamp(value, min, max);
+    if (kept != value) spdlog::warn("Stored value {} = {} is outside {}..{}; it is read as {}", what, value, min, max, kept);
+    return kept;
+}
 
 int ProfileStore::ReadInt(std::string_view key, int defaultValue) const {
     if (const auto value = m_Preferences->FindInt(key)) return *value;
@@ -43,7 +51,10 @@ bool ProfileStore::WriteDateTime(std::string_view key, engine::DateTime time) co
 }
 
 void ProfileStore::KeepDamaged(std::string_view key, std::string_view oldText, std::string_view reason) const {
-    const std::string backup = std::string(key) + std::string(Keys::kDamagedSuffix);
+    // Each damaged value keeps its own backup: "<key>.damaged", then "<key>.damaged-2", ...
+    const std::string first = std::string(key) + std::string(Keys::kDamagedSuffix);
+    std::string backup = first;
+    for (int n = 2; m_Preferences->HasKey(backup); ++n) backup = first + "-" + std::to_string(n);
     m_Preferences->SetString(backup, oldText);
     m_Preferences->DeleteKey(key);
     spdlog::warn("Stored value {} could not be read ({}); it starts from its default, the old value is kept as {}", key,

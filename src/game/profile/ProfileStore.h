@@ -16,11 +16,15 @@ class PreferenceStore;
 
 namespace game {
 
+/// `value` brought into [min, max]: a stored number the game cannot play (an edited save, another version's)
+/// is read as the nearest one it can, with one warning naming `what`. Stored as it was until next written.
+int InRange(std::string_view what, int value, int min, int max);
+
 /// The preference store as the profile reads and writes it.
 ///
 /// A stored value that cannot be read — a manual edit, a save of another version, a value of the wrong
 /// kind — must cost neither the game nor the rest of the profile: that one value falls back to its
-/// default. Its old text is kept under "<key>.damaged", one warning names the key, and the key is removed,
+/// default. Its old text is kept under "<key>.damaged" (a later one under "<key>.damaged-2" and so on), one warning names the key, and the key is removed,
 /// so it reads as absent from then on (the owner writes its default back where the stored form asks).
 /// A bar-joined list keeps its good records and is rewritten without the bad ones.
 ///
@@ -33,6 +37,10 @@ public:
 
     /// The int under `key`; `defaultValue` when absent or damaged.
     int ReadInt(std::string_view key, int defaultValue) const;
+    /// The int under `key` brought into [min, max] (see InRange); `defaultValue` when absent or damaged.
+    int ReadInt(std::string_view key, int defaultValue, int min, int max) const {
+        return InRange(key, ReadInt(key, defaultValue), min, max);
+    }
     /// The text under `key`; `defaultValue` when absent or damaged.
     std::string ReadText(std::string_view key, std::string_view defaultValue = {}) const;
     /// The date-time under `key`; nullopt when absent, empty or damaged.
@@ -89,7 +97,8 @@ public:
         return WriteText(key, text);
     }
 
-    /// Keeps the unreadable value of `key` under "<key>.damaged", logs one warning and removes the key.
+    /// Keeps the unreadable value of `key` under the first free "<key>.damaged", "<key>.damaged-2", ..., logs one
+    /// warning and removes the key.
     void KeepDamaged(std::string_view key, std::string_view oldText, std::string_view reason) const;
 
 private:

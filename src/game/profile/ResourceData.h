@@ -1,10 +1,9 @@
 #pragma once
 
-#include <algorithm>
-#include <limits>
 #include <string>
 
 #include "game/gamedata/GameTypes.h"
+#include "game/util/SaturatingAdd.h"
 
 namespace game {
 
@@ -18,8 +17,8 @@ public:
     ResourceData(ItemType itemType, std::string key, int amount)
         : itemType(itemType), key(std::move(key)), ownedAmount(amount) {}
 
-    void Add(int amount) { Set(Clamped(static_cast<long long>(ownedAmount) + amount)); }
-    void Consume(int amount) { Set(Clamped(static_cast<long long>(ownedAmount) - amount)); }
+    void Add(int amount) { Set(SaturatingAdd(ownedAmount, amount)); }
+    void Consume(int amount) { Set(SaturatingAdd(ownedAmount, -static_cast<long long>(amount))); }
     void Set(int amount) {
         ownedAmount = amount;
         Save();
@@ -35,12 +34,6 @@ public:
     ItemType itemType;
     std::string key;
     int ownedAmount;
-
-private:
-    static int Clamped(long long amount) {
-        return static_cast<int>(
-            std::clamp<long long>(amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-    }
 };
 
 } // namespace game

@@ -1,6 +1,9 @@
 #include "game/profile/RewardRefillAds.h"
 
+#include <spdlog/spdlog.h>
+
 #include "engine/platform/DateTimeText.h"
+#include "game/gamedata/PlayableRange.h"
 #include "game/profile/ProfileStore.h"
 #include "game/profile/StoredJson.h"
 
@@ -52,11 +55,20 @@ std::optional<RewardRefillAds> RewardRefillAds::Load(const std::string& key, con
                                                      const engine::Clock& clock) {
     const std::optional<RefillRecord> record = store.ReadRecord<RefillRecord>(key);
     if (!record) return std::nullopt;
-    RewardRefillAds refill(key, record->max, record->ta, record->reward, store, clock);
-    refill.current = record->current;
-    refill.time.kv = record->kv;
-    refill.time.kt = record->kt;
-    refill.time.Load(); // the value and period start come from the timer's own keys
+    // Numbers the game cannot play are read as the nearest it can, as the refill table's own are checked.
+    const std::string name(key);
+    ItemPackage reward = record->reward;
+    reward.am = InRange(name + " reward", reward.am, 0, playable::kMaxCost);
+    const int max = InRange(name + " max", record->max, 1, playable::kMaxCount);
+    RewardRefillAds refill(key, max, InRange(name + " period", record->ta, 1, playable::kMaxRefillSeconds), reward,
+                           store, clock);
+    refill.current = InRange(name + " current", record->current, 0, max);
+    // The timer's value and period start come from its own keys, which are always the refill's: a record
+    // naming other keys would have the timer write over them.
+    if (record->kv != refill.time.kv || record->kt != refill.time.kt)
+        spdlog::warn("Stored value {} names the timer keys {} and {}; its own, {} and {}, are used", name, record->kv,
+                     record->kt, refill.time.kv, refill.time.kt);
+    refill.time.Load();
     return refill;
 }
 

@@ -1,6 +1,8 @@
 #include "game/quests/BountyCollector.h"
 
+#include "game/gamedata/PlayableRange.h"
 #include "game/profile/ProfileStore.h"
+#include "game/util/SaturatingAdd.h"
 
 namespace game {
 
@@ -8,7 +10,7 @@ void BountyCollector::Load(const ProfileStore& store, std::string key_, int targ
     m_Store = &store;
     key = std::move(key_);
     targetAmount = target;
-    collected = store.ReadInt(key, 0);
+    collected = store.ReadInt(key, 0, 0, playable::kMaxCount);
 }
 
 std::string BountyCollector::GetProgressString() const {
@@ -21,7 +23,7 @@ float BountyCollector::GetProgress() const {
 
 void BountyCollector::Collect(int amount) {
     if (collected >= targetAmount) return;
-    collected += amount;
+    collected = SaturatingAdd(collected, amount);
     Save();
 }
 

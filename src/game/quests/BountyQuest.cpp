@@ -5,9 +5,11 @@
 
 #include "engine/platform/Random.h"
 #include "game/gamedata/GameDataTables.h"
+#include "game/gamedata/PlayableRange.h"
 #include "game/profile/ProfileStore.h"
 #include "game/profile/StoredJson.h"
 #include "game/util/EventBus.h"
+#include "game/util/SaturatingAdd.h"
 
 namespace game {
 
@@ -30,9 +32,7 @@ void BountyQuest::CreateNew(const GameDataTables& tables) {
 
 void BountyQuest::CollectItem(ItemType itemType, int amount) {
     if (itemType != requireItem) return;
-    collectedAmount =
-        static_cast<int>(std::clamp<long long>(static_cast<long long>(collectedAmount) + amount,
-                                               std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    collectedAmount = SaturatingAdd(collectedAmount, amount);
     EventManager::TriggerEvent("UpdateBountyQuest");
 }
 
@@ -50,7 +50,11 @@ std::string BountyQuest::ToJsonString() const { return nlohmann::json(*this).dum
 
 std::optional<BountyQuest> BountyQuest::Load(const ProfileStore& store, std::string_view key) {
     auto quest = store.ReadRecord<BountyQuest>(key);
-    if (quest) quest->questKey = std::string(key);
+    if (!quest) return quest;
+    quest->questKey = std::string(key);
+    quest->collectedAmount = InRange(quest->questKey + " collected", quest->collectedAmount, 0,
+                                     std::numeric_limits<int>::max());
+    quest->reward.am = InRange(quest->questKey + " reward", quest->reward.am, 0, playable::kMaxCost);
     return quest;
 }
 

@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <ctime>
-#include <fstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
+
+#include "engine/platform/DataError.h"
+#include "engine/platform/RegularFile.h"
 
 namespace game::SDK {
 
@@ -68,15 +70,13 @@ void AnalyticsService::Append(const std::string& line) {
         std::filesystem::rename(path, m_Folder / kRotatedFileName, ec);
         if (ec) spdlog::info("Analytics log {} could not be rotated: {}", path.string(), ec.message());
     }
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    out << line;
-    out.flush();
-    if (out) {
+    try {
+        engine::RegularFile::Append(path, line);
         m_Failing = false;
-        return;
+    } catch (const engine::DataError& error) {
+        if (!m_Failing) spdlog::info("Analytics log cannot be written ({}): events are dropped until it can", error.what());
+        m_Failing = true;
     }
-    if (!m_Failing) spdlog::info("Analytics log {} cannot be written: events are dropped until it can", path.string());
-    m_Failing = true;
 }
 
 void AnalyticsService::Stop() {

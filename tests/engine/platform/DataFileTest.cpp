@@ -10,6 +10,7 @@
 
 #include "TempDir.h"
 #include "engine/platform/DataError.h"
+#include "engine/platform/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -41,10 +42,10 @@ TEST(DataFileTest, RefusesWhatIsNotARegularFileOfASaneSize) {
     std::filesystem::create_symlink(d / "loop_a", d / "loop_b");
     ASSERT_EQ(mkfifo((d / "fifo").c_str(), 0600), 0); // opening it would wait for a writer for ever
     std::filesystem::create_directory(d / "folder.json");
-    std::filesystem::resize_file((std::ofstream(d / "huge.json"), d / "huge.json"), kMaxDataFileBytes + 1);
+    std::filesystem::resize_file((std::ofstream(d / "huge.json"), d / "huge.json"), RegularFile::kMaxBytes + 1);
 
     EXPECT_EQ(Refusal(d / "missing.json"), "cannot open the file");
-    EXPECT_NE(Refusal(d / "loop_a").find("cannot open the file"), std::string::npos);
+    EXPECT_NE(Refusal(d / "loop_a").find("cannot be examined"), std::string::npos);
     EXPECT_EQ(Refusal(d / "fifo"), "not a regular file");
     EXPECT_EQ(Refusal("/dev/zero"), "not a regular file");
     EXPECT_EQ(Refusal(d / "folder.json"), "not a regular file");

@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,19 +45,21 @@ void RunSql(const fs::path& file, const char* sql) {
     sqlite3_close(db);
 }
 
+std::vector<fs::path> AsideFilesIn(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("prefs.sqlite.damaged-") && !name.ends_with("-wal") && !name.ends_with("-shm")) {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
 class PreferenceStoreTest : public ::testing::Test {
 protected:
     fs::path File() const { return m_Dir.Path() / "prefs.sqlite"; }
-    std::vector<fs::path> AsideFiles() const {
-        std::vector<fs::path> found;
-        for (const auto& entry : fs::directory_iterator(m_Dir.Path())) {
-            const std::string name = entry.path().filename().string();
-            if (name.starts_with("prefs.sqlite.damaged-") && !name.ends_with("-wal") && !name.ends_with("-shm")) {
-                found.push_back(entry.path());
-            }
-        }
-        return found;
-    }
+    std::vector<fs::path> AsideFiles() const { return AsideFilesIn(m_Dir.Path()); }
 
     test::TempDir m_Dir;
 };
@@ -174,24 +177,17 @@ TEST_F(PreferenceStoreTest, CheckpointPutsEverythingInTheStoreFileItself) {
 }
 
 TEST_F(PreferenceStoreTest, BackgroundCheckpointLetsTheLogStartOver) {
-    using namespace std::chrono;
     PreferenceStore store(File());
     const fs::path log = fs::path(File()) += "-wal";
     // A burst of writes (a 4 KiB page each, 20 MiB in all) grows the log past its limit of 8 MiB,
     // and only a background checkpoint can bring it back: the writer copies nothing itself this soon.
     for (int i = 0; i < 5000; ++i) ASSERT_TRUE(store.SetInt("key_skull_count", i));
-    // Once a checkpoint has caught up, the next write starts the log over. A checkpoint ends with
-    // file syncs, which a busy machine makes slow, so the pauses grow. (Each write must change the
+    // Once the checkpoint asked for has caught up, the next write starts the log over. (It must change the
     // value: SQLite writes nothing for a value it already holds.)
-    const auto deadline = steady_clock::now() + 20s;
-    int value = 5000;
-    for (auto pause = 10ms; fs::file_size(log) > (8u << 20) && steady_clock::now() < deadline;
-         pause = std::min(2 * pause, milliseconds(2000))) {
-        std::this_thread::sleep_for(pause);
-        ASSERT_TRUE(store.SetInt("key_skull_count", ++value));
-    }
+    store.WaitForBackgroundCheckpoints();
+    ASSERT_TRUE(store.SetInt("key_skull_count", 5000));
     EXPECT_LE(fs::file_size(log), 8u << 20);
-    EXPECT_EQ(store.GetInt("key_skull_count"), value);
+    EXPECT_EQ(store.GetInt("key_skull_count"), 5000);
 }
 
 TEST_F(PreferenceStoreTest, WritesThatNeverPauseStillKeepTheLogBounded) {
@@ -228,6 +224,10 @@ void SomeOtherProgramsDatabase(const fs::path& file) {
     RunSql(file, "CREATE TABLE prefs(id INTEGER PRIMARY KEY, note TEXT); INSERT INTO prefs(note) VALUES('mine');");
 }
 
+void SomeOtherProgramsValidDatabase(const fs::path& file) {
+    RunSql(file, "CREATE TABLE notes(id INTEGER PRIMARY KEY, note TEXT); INSERT INTO notes(note) VALUES('mine');");
+}
+
 class PreferenceStoreDamage : public PreferenceStoreTest, public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(PreferenceStoreDamage, KeepsTheFileAsideLogsOnceAndStartsFromDefaults) {
@@ -258,7 +258,9 @@ INSTANTIATE_TEST_SUITE_P(Files, PreferenceStoreDamage,
                          ::testing::Values(DamageCase{"GarbageText", GarbageText},
                                            DamageCase{"GarbageAfterHeader", GarbageAfterHeader},
                                            DamageCase{"OverwrittenPage", OverwrittenPage},
-                                           DamageCase{"SomeOtherProgramsDatabase", SomeOtherProgramsDatabase}),
+                                           DamageCase{"SomeOtherProgramsDatabase", SomeOtherProgramsDatabase},
+                                           DamageCase{"SomeOtherProgramsValidDatabase",
+                                                      SomeOtherProgramsValidDatabase}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreferenceStoreTest, SecondDamageInTheSameSecondGetsItsOwnName) {
@@ -278,6 +280,56 @@ TEST_F(PreferenceStoreTest, NoUsablePlaceMeansDefaultsInMemoryForThisRun) {
     EXPECT_EQ(store.GetInt("key_start_fish", 1), 2);
     EXPECT_EQ(log.Messages(spdlog::level::warn).size(), 1u);
     EXPECT_EQ(ReadBytes(m_Dir.Path() / "blocker"), "a file where the folder should be");
+}
+
+TEST_F(PreferenceStoreTest, AFileThatIsNoRegularFileOrCannotBeReadIsLeftInPlace) {
+    struct Case {
+        const char* name;
+        const char* suffix; // of the file made unusable
+        bool fifo;          // a FIFO under the name, or a store without read permission
+    };
+    for (const Case c : {Case{"store FIFO", "", true}, Case{"log FIFO", "-wal", true}, Case{"index FIFO", "-shm", true},
+                         Case{"unreadable store", "", false}}) {
+        SCOPED_TRACE(c.name);
+        if (!c.fifo && geteuid() == 0) continue; // permissions do not bind the superuser
+        test::TempDir dir;
+        const fs::path file = dir.Path() / "prefs.sqlite";
+        { PreferenceStore(file).SetInt("r_gld", 700); }
+        fs::path blocked = file;
+        blocked += c.suffix;
+        if (c.fifo) {
+            fs::remove(blocked);
+            ASSERT_EQ(mkfifo(blocked.c_str(), 0600), 0);
+        } else {
+            fs::permissions(file, fs::perms::none);
+        }
+        test::LogCapture log;
+        PreferenceStore store(file); // must not wait for a FIFO's other end
+        EXPECT_EQ(store.GetInt("r_gld", -1), -1);
+        EXPECT_TRUE(store.SetInt("r_gld", 5)) << "the run goes on in memory";
+        const auto problems = log.Messages(spdlog::level::warn);
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_NE(problems[0].find(c.fifo ? "not a regular file" : "cannot be read"), std::string::npos) << problems[0];
+        EXPECT_TRUE(c.fifo ? fs::is_fifo(blocked) : fs::is_regular_file(blocked)) << "left in place";
+        EXPECT_TRUE(AsideFilesIn(dir.Path()).empty()) << "nothing moved aside";
+        if (!c.fifo) {
+            fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+            EXPECT_EQ(PreferenceStore(file).GetInt("r_gld", -1), 700) << "the good profile is still there";
+        }
+    }
+}
+
+TEST_F(PreferenceStoreTest, KeptInMemoryTheFileIsLeftAsItWas) {
+    PreferenceStore store(File());
+    ASSERT_TRUE(store.SetInt("key_schema_version", 2));
+    ASSERT_TRUE(store.SetString("key_language", "vi"));
+    store.KeepChangesInMemory();
+    EXPECT_EQ(store.GetString("key_language"), "vi") << "what the file held is still read";
+    ASSERT_TRUE(store.SetString("key_language", "en"));
+    ASSERT_TRUE(store.SetInt("r_gld", 9));
+    EXPECT_EQ(store.GetString("key_language"), "en");
+    const nlohmann::json onDisk = PreferenceStore::Dump(File());
+    EXPECT_EQ(onDisk, nlohmann::json({{"key_schema_version", 2}, {"key_language", "vi"}}));
 }
 
 // A child process writes in a loop and reports each write once it has returned; it is killed at a

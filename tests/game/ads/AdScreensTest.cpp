@@ -97,6 +97,20 @@ TEST_F(AdScreensTest, ReviveWatchesAdsReviveAndRevivesOnlyAfterTheVideo) {
     EXPECT_EQ(Completed("AdsRevive"), 1);
 }
 
+TEST_F(AdScreensTest, AReviveScreenClosedDuringTheVideoRevivesNothing) {
+    ASSERT_TRUE(StepUntil([] { return SDK::FirebaseManager::Instance()->IsFirebaseReady(); }));
+    int revived = 0;
+    auto* revive = ui().OpenUI<UICRevive>(UIID::UICRevive);
+    revive->Setup([&](bool) { ++revived; }, [](bool) {});
+    ASSERT_TRUE(StepUntil([&] { return ads().IsRewardVideoLoaded(); }));
+    revive->OnClickRevive();
+    ASSERT_TRUE(StepUntil([&] { return card().IsPresenting(); }));
+    ui().CloseUI(UIID::UICRevive); // the match went on without it (it ended, or the player went home)
+    // The reward is paid, and then logged, once the service reports it from its own thread.
+    ASSERT_TRUE(StepUntil([&] { return Completed("AdsRevive") == 1; })) << "the video was watched to the end";
+    EXPECT_EQ(revived, 0) << "but the screen that asked for it is gone";
+}
+
 TEST_F(AdScreensTest, EndScreenAdClaimPaysTheMultiplierTimesTheTotal) {
     arena.matchData().InitGame(50);
     ASSERT_TRUE(StepUntil([] { return SDK::FirebaseManager::Instance()->IsFirebaseReady(); }));

@@ -91,8 +91,13 @@ TEST(AdsManagerTest, CappingStartsOpenAndIsRestartedByAnInterstitialAndByAReward
     ads.ShowInterstitial([&] { ++closed; }, nullptr, true);
     ASSERT_TRUE(f.StepUntil([&] { return closed == 1; }));
     EXPECT_FALSE(ads.IsReadyToShowInterstitial());
-    f.StepSeconds(59);
-    EXPECT_FALSE(ads.IsReadyToShowInterstitial());
+    // The next ad loads on the service's own thread, in real time: wait for it, then count the capping
+    // from what is left of it, so that neither depends on how fast the load was.
+    ASSERT_TRUE(f.StepUntil([&] { return ads.IsInterstitialAdLoaded(); }));
+    const double left = ads.m_InterstitialCappingAdsCooldown;
+    ASSERT_GT(left, 1.0) << "the load took nearly the whole capping time";
+    f.StepSeconds(left - 1.0);
+    EXPECT_FALSE(ads.IsReadyToShowInterstitial()) << "still capped with a second left";
     f.StepSeconds(1.1);
     EXPECT_TRUE(ads.IsReadyToShowInterstitial());
 

@@ -44,7 +44,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"remote_aoa_time_between_step", "20"}},
                                  true,
                                  30.5,
-                                 20}),
+                                 20},
+                      // Times the game cannot use are brought into 0 to a day.
+                      RemoteCase{"TimesOutOfRange",
+                                 {{"remote_inter_load_time", -1e300}, {"remote_aoa_time_between_step", 1e300}},
+                                 false,
+                                 0,
+                                 86400}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RemoteConfigSequenceTest, ShowAdsFirstTimeComesOnceOneFrameAfterUpdateRemoteConfigs) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
 #include <optional>
 
 #include "engine/platform/DateTimeText.h"
@@ -59,6 +60,38 @@ TEST_F(MiniTimeRefillTest, AClaimRefillsOnePeriodLater) {
     EXPECT_TRUE(timer.IsAvailable());
     EXPECT_EQ(store.GetInt(key, -1), 1);
     EXPECT_EQ(StoredTime(key), At(13));
+}
+
+TEST_F(MiniTimeRefillTest, TakingFromAFullTimerStartsItsPeriodThen) {
+    const std::string key = "refill_ads_key_arf_c";
+    MiniTimeRefill timer = Open(3600, key); // made at 12:00, full
+    clock.Set(At(14));
+    timer.Consume(1);
+    EXPECT_FALSE(timer.IsAvailable()) << "a claim taken two hours after the timer was made is no free second one";
+    EXPECT_EQ(timer.GetTimeToNextAdd(2, ""), "60M:00S");
+    EXPECT_EQ(StoredTime(key), At(14));
+    clock.Set(At(14, 59, 59));
+    EXPECT_FALSE(Open(3600, key).IsAvailable());
+    clock.Set(At(15));
+    EXPECT_TRUE(Open(3600, key).IsAvailable());
+}
+
+TEST_F(MiniTimeRefillTest, StoredValuesOutOfRangeAreReadIntoIt) {
+    const std::string key = "refill_ads_key_arf_c";
+    struct Case {
+        int stored;
+        int read;
+    };
+    // A value far below zero, waiting since long ago, is caught up on in one step at load (not one period
+    // at a time, which never ended); one far above is held at the most a timer keeps.
+    for (const Case c : {Case{INT_MIN, 1}, Case{-2000000000, 1}, Case{INT_MAX, MiniTimeRefill::kMaxClaims}}) {
+        store.SetInt(key, c.stored);
+        store.SetString("LTA" + key, "1/1/2000 1:00:00 AM");
+        MiniTimeRefill timer = Open(3600, key);
+        EXPECT_EQ(timer.cv, c.read) << c.stored;
+        timer.Add(INT_MAX, false);
+        EXPECT_EQ(timer.cv, MiniTimeRefill::kMaxClaims) << "adding stops at the most a timer keeps";
+    }
 }
 
 TEST_F(MiniTimeRefillTest, TimeSpentClosedCountsFromTheEndOfTheLastPeriod) {

@@ -130,6 +130,61 @@ TEST(PlayerDataTest, CountersStopAtTheEndsOfTheIntRange) {
     EXPECT_EQ(fixture.store().GetInt("r_gm"), INT_MIN);
 }
 
+TEST(PlayerDataTest, StoredNumbersAreReadIntoWhatTheGameCanPlay) {
+    ProfileFixture fixture;
+    engine::PreferenceStore& store = fixture.store();
+    store.SetInt("key_skull_count", INT_MIN);
+    store.SetInt("key_current_level", INT_MAX);
+    store.SetInt("key_start_fish", 9999);
+    store.SetInt("key_start_weapon", -1);
+    store.SetInt("key_player_total_played_game", -5);
+    store.SetString("key_f_c_t", R"({"id":9999,"lv":1,"st":1}|{"id":4,"lv":2147483647,"st":2147483647})"
+                                 R"(|{"id":1,"lv":-3,"st":0})");
+    PlayerData& profile = fixture.Start();
+    EXPECT_EQ(profile.m_SkullCount, 0);
+    EXPECT_EQ(profile.m_CurrentLevel, 1000);
+    EXPECT_EQ(profile.GetTotalPlayedGame(), 0);
+    EXPECT_EQ(profile.m_StartFish, 4) << "no fish 9999: the first owned one plays";
+    EXPECT_EQ(profile.m_StartWeapon, 1);
+    ASSERT_EQ(profile.GetOwnedFishes().size(), 2u) << "the record of no fish is left out";
+    EXPECT_EQ(profile.GetFishData(4)->GetLevel(), 20);
+    EXPECT_EQ(profile.GetFishData(4)->GetStar(), 3);
+    EXPECT_EQ(profile.GetFishData(1)->GetLevel(), 1);
+    EXPECT_EQ(profile.GetFishData(1)->GetStar(), 1);
+    EXPECT_TRUE(store.HasKey("key_f_c_t.damaged")) << "the old list is kept";
+}
+
+TEST(PlayerDataTest, CountersAtTheLargestIntStayThere) {
+    ProfileFixture fixture;
+    fixture.store().SetInt("key_skull_count", INT_MAX);
+    fixture.store().SetInt("key_player_total_played_game", INT_MAX);
+    PlayerData& profile = fixture.Start();
+    profile.CollectSkull();
+    profile.IncreasePlayedGame();
+    EXPECT_EQ(fixture.store().GetInt("key_skull_count"), INT_MAX);
+    EXPECT_EQ(fixture.store().GetInt("key_player_total_played_game"), INT_MAX);
+    profile.AddFish(4);
+    for (int i = 0; i < 25; ++i) profile.LevelUpFish(4);
+    EXPECT_EQ(profile.GetFishData(4)->GetLevel(), 20) << "past the last level only evolution goes on";
+    for (int i = 0; i < 5; ++i) profile.StarUpFish(4);
+    EXPECT_EQ(profile.GetFishData(4)->GetStar(), 3);
+}
+
+TEST(PlayerDataTest, AProfileOfANewerGameIsNotWrittenOver) {
+    ProfileFixture fixture;
+    fixture.store().SetInt("key_schema_version", 2);
+    fixture.store().SetInt("r_gld", 500);
+    PlayerData& profile = fixture.Start();
+    EXPECT_EQ(profile.GetGold(), 500) << "read as far as it is understood";
+    profile.AddResource(100, ItemType::GOLD);
+    EXPECT_EQ(profile.GetGold(), 600) << "played on from memory";
+    EXPECT_EQ(fixture.store().GetInt("r_gld"), 600);
+    const nlohmann::json onDisk = engine::PreferenceStore::Dump(fixture.StoreFile());
+    EXPECT_EQ(onDisk.at("r_gld"), 500);
+    EXPECT_EQ(onDisk.at("key_schema_version"), 2);
+    EXPECT_FALSE(onDisk.contains("key_f_c_t")) << "nothing new is written into the file";
+}
+
 TEST(PlayerDataTest, PackagesGrantFishWeaponsAndCounters) {
     ProfileFixture fixture;
     PlayerData& profile = fixture.Start();

@@ -161,5 +161,17 @@ TEST(StoredDamageTest, EachDamagedValueFallsBackAloneAndIsKeptAside) {
     }
 }
 
+TEST(StoredDamageTest, ASecondDamagedValueKeepsTheFirstBackup) {
+    ProfileFixture fixture;
+    for (const char* text : {"first bad text", "second bad text", "third bad text"}) {
+        fixture.store().SetString("key_bounty_quest", text);
+        fixture.Restart();
+    }
+    const engine::PreferenceStore& store = fixture.store();
+    EXPECT_EQ(store.GetString("key_bounty_quest.damaged"), "first bad text");
+    EXPECT_EQ(store.GetString("key_bounty_quest.damaged-2"), "second bad text");
+    EXPECT_EQ(store.GetString("key_bounty_quest.damaged-3"), "third bad text");
+}
+
 } // namespace
 } // namespace game

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/SceneManager.h"
@@ -88,6 +89,13 @@ TEST_F(AnalyticsServiceTest, FaultsNeverReachTheGame) {
     service.LogEvent("ad_inter_show");
     service.Flush();
     ASSERT_EQ(Lines(service.file()).size(), 1u);
+
+    // Nor does a FIFO under the log's name hold the writer (and so the exit) for ever.
+    std::filesystem::remove(service.file());
+    ASSERT_EQ(mkfifo(service.file().c_str(), 0600), 0);
+    service.LogEvent("ad_inter_load");
+    service.Flush();
+    EXPECT_TRUE(std::filesystem::is_fifo(service.file()));
 }
 
 } // namespace
