@@ -55,6 +55,9 @@ void SceneManager::Destroy(GameObject& object) {
     if (object.activeInHierarchy()) object.Deactivate();
     object.m_Destroyed = true;
     for (auto& c : object.m_Components) {
+        // A component can be live in an inactive object (one moved under an inactive parent): the frame's
+        // list must never keep a component that is about to be freed.
+        if (c->m_EnabledCalled) c->SetLive(false);
         m_Routines.StopAll(c.get());
         if (c->m_Awoken) c->OnDestroy();
     }

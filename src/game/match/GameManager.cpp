@@ -93,6 +93,7 @@ void GameManager::ClearMatch() {
     for (auto& item : m_ItemInmatch)
         if (engine::GameObject* go = item.Get()) SimplePool::Despawn(go);
     m_ItemInmatch.clear();
+    SimplePool::Trim(); // the pools keep what one match needs, not the most any match ever did
 }
 
 void GameManager::BackHome() {

@@ -1,5 +1,7 @@
 #include "game/util/SimplePool.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
@@ -42,8 +44,9 @@ engine::GameObject* SimplePool::Spawn(const engine::Template* tmpl, const glm::v
     if (!obj) {
         obj = engine::Instantiate(tmpl, position, rotation);
         obj->name = fmt::format("{0} ({1})", tmpl->name, pool._nextId++);
-        pool.MemberIDs.insert(obj->GetInstanceID());
+        pool.MemberIDs.emplace(obj->GetInstanceID(), obj);
     }
+    pool.m_MostOut = std::max(pool.m_MostOut, pool.Out());
     obj->transform.SetPosition(position);
     obj->transform.SetRotation(rotation);
     obj->SetActive(true);
@@ -63,6 +66,41 @@ void SimplePool::Despawn(engine::GameObject* object) {
     }
     spdlog::info("Object '{0}' wasn't spawned from a pool. Destroying it instead.", object->name);
     engine::Destroy(object);
+}
+
+void SimplePool::Pool::ForgetDestroyed() {
+    const auto gone = [](const engine::Ref<engine::GameObject>& ref) { return !ref || ref->IsDestroyed(); };
+    std::erase_if(_inactive, gone);
+    std::erase_if(MemberIDs, [&](const auto& member) { return gone(member.second); });
+}
+
+bool SimplePool::CarriesPooled(const engine::GameObject& object) {
+    for (const engine::Transform* child : object.transform.children()) {
+        const std::uint64_t id = child->gameObject().GetInstanceID();
+        for (const Pool& pool : Pools())
+            if (pool.MemberIDs.contains(id)) return true;
+        if (CarriesPooled(child->gameObject())) return true;
+    }
+    return false;
+}
+
+void SimplePool::Trim() {
+    for (Pool& pool : Pools()) {
+        pool.ForgetDestroyed();
+        std::vector<engine::Ref<engine::GameObject>> kept;
+        while (static_cast<int>(pool._inactive.size() + kept.size()) > pool.m_MostOut && !pool._inactive.empty()) {
+            engine::GameObject* obj = pool._inactive.back().Get();
+            if (CarriesPooled(*obj)) {
+                kept.push_back(std::move(pool._inactive.back()));
+            } else {
+                pool.MemberIDs.erase(obj->GetInstanceID());
+                engine::Destroy(obj);
+            }
+            pool._inactive.pop_back();
+        }
+        pool._inactive.insert(pool._inactive.end(), kept.rbegin(), kept.rend());
+        pool.m_MostOut = pool.Out();
+    }
 }
 
 void SimplePool::Clear() {

@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdint>
-#include <set>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -33,6 +33,13 @@ public:
     static void Despawn(engine::GameObject* object);
     static engine::GameObject& Root();
 
+    /// Lets every pool keep no more waiting instances than it had out at once since the last trim, and
+    /// destroys the rest. Called at the end of a match, so that the pools hold what one match needs: without
+    /// it each pool keeps the most it ever had out, and a long run of matches drawing ever other fish and
+    /// weapons piles up thousands of idle objects. A waiting instance that carries an instance of another
+    /// pool (a fish with its model and weapon) is kept: that one is not the first pool's to destroy.
+    static void Trim();
+
     /// Forgets every pool (between tests, and when the world they served is gone).
     static void Clear();
 
@@ -41,8 +48,15 @@ private:
         const engine::Template* tmpl;
         int _nextId = 1;
         std::vector<engine::Ref<engine::GameObject>> _inactive; // a stack: back is the top
-        std::set<std::uint64_t> MemberIDs;
+        /// Every instance this pool made, by identity; the references tell which are gone.
+        std::unordered_map<std::uint64_t, engine::Ref<engine::GameObject>> MemberIDs;
+        int m_MostOut = 0; ///< most instances out at once since the last Trim
+        int Out() const { return static_cast<int>(MemberIDs.size() - _inactive.size()); }
+        /// Forgets the instances destroyed by others (at a scene's end), so they count as out no more.
+        void ForgetDestroyed();
     };
+    /// Whether `object` has below it an instance of any pool.
+    static bool CarriesPooled(const engine::GameObject& object);
     static std::vector<Pool>& Pools();
     static inline engine::Ref<engine::GameObject> s_Root;
 };

@@ -52,6 +52,56 @@ TEST_F(SimplePoolTest, SkipsInstancesDestroyedWhileInactive) {
     EXPECT_EQ(fresh->name, "Fish (2)");
 }
 
+TEST_F(SimplePoolTest, TrimKeepsWhatThePoolHadOutAtOnceSinceTheLastTrim) {
+    // The number of instances a pool holds after each round of spawns, all despawned, and a trim: what the
+    // round had out at once, not the most any round ever had.
+    struct Round {
+        int spawned;
+        std::size_t kept;
+    };
+    const std::size_t before = scenes.ObjectCount();
+    for (const Round r : {Round{5, 5}, Round{2, 2}, Round{3, 3}, Round{0, 0}}) {
+        std::vector<GameObject*> out;
+        for (int i = 0; i < r.spawned; ++i) out.push_back(SimplePool::Spawn(fish));
+        for (GameObject* o : out) SimplePool::Despawn(o);
+        SimplePool::Trim();
+        scenes.Flush();
+        EXPECT_EQ(scenes.ObjectCount(), before + 1 + r.kept) << r.spawned << " spawned (and the pools' root)";
+    }
+    GameObject* held = SimplePool::Spawn(fish); // one still out at a trim is counted for the next round
+    SimplePool::Trim();
+    SimplePool::Despawn(held);
+    SimplePool::Trim();
+    EXPECT_EQ(SimplePool::Spawn(fish), held) << "kept for the round that had it out";
+}
+
+TEST_F(SimplePoolTest, TrimKeepsAnInstanceCarryingAnotherPoolsAndForgetsWhatOthersDestroyed) {
+    const Template* weapon = Resources::Register("Weapon", [](GameObject&) {});
+    const std::size_t before = scenes.ObjectCount();
+    const auto round = [&](int armed, int weapons) {
+        std::vector<GameObject*> out;
+        for (int i = 0; i < armed; ++i) {
+            out.push_back(SimplePool::Spawn(fish));
+            SimplePool::Spawn(weapon)->transform.SetParent(&out.back()->transform, false); // goes with its fish
+        }
+        for (int i = 0; i < weapons; ++i) out.push_back(SimplePool::Spawn(weapon));
+        for (GameObject* o : out) SimplePool::Despawn(o);
+        SimplePool::Trim();
+        scenes.Flush();
+    };
+    round(2, 0); // two fish carrying a weapon each
+    round(0, 0);
+    EXPECT_EQ(scenes.ObjectCount(), before + 1 + 4) << "a fish carrying a weapon is not its pool's to destroy";
+    GameObject* armed = SimplePool::Spawn(fish);
+    scenes.Destroy(*armed); // with its weapon, by someone else
+    scenes.Flush();
+    round(0, 3);
+    round(0, 0);
+    // Left: the armed fish and its weapon (out), and one waiting weapon for the one still out; the weapon
+    // destroyed with its fish counts as out no more.
+    EXPECT_EQ(scenes.ObjectCount(), before + 1 + 3);
+}
+
 TEST_F(SimplePoolTest, ForeignObjectIsDestroyed) {
     GameObject& stray = scenes.CreateGameObject("stray");
     Ref<GameObject> ref(&stray);
