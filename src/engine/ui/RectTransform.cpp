@@ -4,7 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace engine {
 
@@ -65,6 +67,8 @@ std::vector<RectTransform*> RectTransform::childRects() const {
 void RectTransform::Layout(glm::vec2 origin, glm::vec2 parentSize, glm::vec2 scale) {
     m_ParentOrigin = origin;
     m_ParentScale = scale;
+    Refresh();
+    if (m_Fitter) m_Fitter->Fit(*this);
     const glm::vec2 lo = anchorMin * parentSize;
     const glm::vec2 hi = anchorMax * parentSize;
     m_Size = hi - lo + sizeDelta;
@@ -77,6 +81,7 @@ void RectTransform::Layout(glm::vec2 origin, glm::vec2 parentSize, glm::vec2 sca
     const glm::vec2 hitSize = glm::abs(m_Size * hitScale);
     m_HitRect = {std::min(hitOrigin.x, hitOrigin.x + m_Size.x * hitScale.x),
                  std::min(hitOrigin.y, hitOrigin.y + m_Size.y * hitScale.y), hitSize.x, hitSize.y};
+    if (m_LayoutGroup && m_LayoutGroup->enabled()) m_LayoutGroup->Arrange(*this);
     for (Transform* child : transform().children()) {
         GameObject& go = child->gameObject();
         if (!go.activeSelf()) continue;
@@ -90,9 +95,13 @@ void RectTransform::Refresh() const {
     m_ComponentCount = components.size();
     m_Graphics.clear();
     m_Group = nullptr;
+    m_LayoutGroup = nullptr;
+    m_Fitter = nullptr;
     for (const auto& c : components) {
         if (auto* g = dynamic_cast<Graphic*>(c.get())) m_Graphics.push_back(g);
         if (auto* cg = dynamic_cast<CanvasGroup*>(c.get())) m_Group = cg;
+        if (auto* lg = dynamic_cast<LayoutGroup*>(c.get())) m_LayoutGroup = lg;
+        if (auto* f = dynamic_cast<ContentSizeFitter*>(c.get())) m_Fitter = f;
     }
 }
 
@@ -104,6 +113,16 @@ const std::vector<Graphic*>& RectTransform::graphics() const {
 CanvasGroup* RectTransform::group() const {
     Refresh();
     return m_Group;
+}
+
+LayoutGroup* RectTransform::layoutGroup() const {
+    Refresh();
+    return m_LayoutGroup;
+}
+
+ContentSizeFitter* RectTransform::fitter() const {
+    Refresh();
+    return m_Fitter;
 }
 
 } // namespace engine

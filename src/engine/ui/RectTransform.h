@@ -10,6 +10,8 @@ namespace engine {
 
 class Graphic;
 class CanvasGroup;
+class ContentSizeFitter;
+class LayoutGroup;
 
 /// The UI transform of one node of a canvas tree, relative to its parent node's rectangle.
 ///
@@ -63,12 +65,15 @@ public:
     std::vector<RectTransform*> childRects() const;
 
     /// Places this node inside a parent whose top-left corner is at `origin` (target pixels), `size`
-    /// reference pixels big, drawn at `scale` target pixels per reference pixel; then its active children.
+    /// reference pixels big, drawn at `scale` target pixels per reference pixel; then its active children
+    /// (placed first by the node's LayoutGroup, if it has one, after its ContentSizeFitter sized it).
     void Layout(glm::vec2 origin, glm::vec2 size, glm::vec2 scale);
 
     // What lives on this node, found again when its components change.
     const std::vector<Graphic*>& graphics() const;
     CanvasGroup* group() const;
+    LayoutGroup* layoutGroup() const;
+    ContentSizeFitter* fitter() const;
 
 private:
     void Refresh() const;
@@ -81,6 +86,8 @@ private:
     glm::vec2 m_ParentScale{1.0f};
     mutable std::vector<Graphic*> m_Graphics;
     mutable CanvasGroup* m_Group = nullptr;
+    mutable LayoutGroup* m_LayoutGroup = nullptr;
+    mutable ContentSizeFitter* m_Fitter = nullptr;
     mutable std::size_t m_ComponentCount = 0;
 };
 

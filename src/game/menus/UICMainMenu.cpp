@@ -6,7 +6,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -55,13 +57,18 @@ void UICMainMenu::Build(engine::GameObject& root) {
                                               ui::kSecondary, "Icon_Settings", {24, 18, 24, 30});
     ui::AddLabel(CreateNode(screen, "Title", {0, 0}, {m + 150, 30}, {640, 120}), "FINBLADE", 96, TextAlign::Left,
                  ui::kPrimary);
-    RectTransform& gem = CreateNode(screen, "GemBar", {1, 0}, {-m, 44}, {260, 90});
-    gem.pivot = {1, 0};
-    UIGemBar::Build(gem);
-    RectTransform& gold = CreateNode(screen, "GoldBar", {1, 0}, {-m - 300, 44}, {330, 90});
+    RectTransform& counters = CreateNode(screen, "Counters", {1, 0}, {-m, 44}, {0, 0});
+    counters.gameObject().AddComponent<engine::HorizontalList>().spacing = 40;
+    counters.gameObject().AddComponent<engine::ContentSizeFitter>();
+    RectTransform& gold = CreateNode(counters, "GoldBar");
+    gold.sizeDelta = {330, 90};
     gold.pivot = {1, 0};
     UIGoldBar::Build(gold);
     menu.m_GoldBarPos = &gold;
+    RectTransform& gem = CreateNode(counters, "GemBar");
+    gem.sizeDelta = {260, 90};
+    gem.pivot = {1, 0};
+    UIGemBar::Build(gem);
 
     // Bottom left: the current map and how many skulls it takes to pass it.
     RectTransform& map = CreateNode(screen, "Map", {0, 1}, {m, -30}, {600, 280});
@@ -93,9 +100,12 @@ void UICMainMenu::Build(engine::GameObject& root) {
         &ui::AddButton(CreateNode(screen, "ButtonPlay", {1, 1}, {-m, -40}, {560, 210}), ui::kPrimary, "PLAY", 110);
 
     // Bottom centre: the doors to the inventory, chest, shop and quests, shown once those screens exist.
-    const char* later[] = {"ButtonFish", "ButtonWeapon", "ButtonChest", "ButtonShop", "ButtonDailyQuest"};
-    for (int i = 0; i < 5; ++i) {
-        RectTransform& node = CreateNode(screen, later[i], {0.5f, 1}, {-300.0f + 150.0f * i, -60}, {130, 130});
+    RectTransform& doors = CreateNode(screen, "Doors", {0.5f, 1}, {0, -60}, {0, 0});
+    doors.gameObject().AddComponent<engine::HorizontalList>().spacing = 20;
+    doors.gameObject().AddComponent<engine::ContentSizeFitter>();
+    for (const char* name : {"ButtonFish", "ButtonWeapon", "ButtonChest", "ButtonShop", "ButtonDailyQuest"}) {
+        RectTransform& node = CreateNode(doors, name);
+        node.sizeDelta = {130, 130};
         engine::Button& button = ui::AddButton(node, ui::kSecondary);
         node.gameObject().SetActive(false);
         menu.m_LaterButtons.push_back(&button);

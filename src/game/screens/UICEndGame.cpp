@@ -11,6 +11,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiNode.h"
@@ -73,9 +74,11 @@ void UICEndGame::Build(engine::GameObject& root) {
     end.m_UIKillRankGroup = &kills.gameObject();
     ui::AddRound(kills, glm::vec4(ui::kOutline.r, ui::kOutline.g, ui::kOutline.b, 0.5f), 36).raycastTarget = false;
     end.m_TextKillRank = &ui::AddLabel(CreateNode(kills, "Title", {0.5f, 0}, {0, 18}, {380, 70}), "", 44);
+    RectTransform& rows = CreateStretched(kills, "Rows", {0, 100, 0, 0});
+    rows.gameObject().AddComponent<engine::VerticalList>().alignment = {0.5f, 0.0f};
     for (int i = 0; i < kKillRows; ++i) {
-        RectTransform& row =
-            CreateNode(kills, fmt::format("Row{}", i), {0.5f, 0}, {0, 100 + kKillRowHeight * i}, {380, kKillRowHeight});
+        RectTransform& row = engine::CreateNode(rows, fmt::format("Row{}", i));
+        row.sizeDelta = {380, kKillRowHeight};
         auto& rank = row.gameObject().AddComponent<UIKillRank>();
         ui::AddLabel(CreateNode(row, "Place", {0, 0.5f}, {0, 0}, {40, kKillRowHeight}), std::to_string(i + 1), 36,
                      TextAlign::Left, ui::kSoftText);
@@ -96,8 +99,8 @@ void UICEndGame::Build(engine::GameObject& root) {
         &ui::AddLabel(CreateStretched(gold, "Text", {120, 0, 20, 0}), "0", 80, TextAlign::Center, ui::kPrimary);
     RectTransform& arc = CreateNode(panel, "Spin", {0.5f, 0}, {0, 280}, {2 * kArcRadius + 120, kArcRadius + 80});
     const glm::vec2 hub(arc.sizeDelta.x / 2, kArcRadius + 50);
-    end.m_Angle = end.m_MaxAngleSpin * 2 / 7;
-    for (int i = 0; i < 7; ++i) {
+    end.m_Angle = end.SectorAngle();
+    for (int i = 0; i < kSpinSectors; ++i) {
         // Sector 0 lies where the arrow points at the start of its swing (turned clockwise, to the right).
         const float a = glm::radians((static_cast<float>(i) + 0.5f) * end.m_Angle - end.m_MaxAngleSpin);
         const glm::vec2 at = hub + kArcRadius * glm::vec2(-std::sin(a), -std::cos(a));
@@ -141,7 +144,7 @@ void UICEndGame::Init() {
 int UICEndGame::ResultBonus(int winGold, bool isWin) { return isWin ? winGold : winGold / 3; }
 
 int UICEndGame::SpinSector(float currentResult) {
-    return std::clamp(static_cast<int>(std::floor(currentResult)), 0, 6);
+    return std::clamp(static_cast<int>(std::floor(currentResult)), 0, kSpinSectors - 1);
 }
 
 void UICEndGame::Setup(bool isWin, int highestRank, int kill, int killBoss, int coinGain) {
@@ -158,7 +161,7 @@ void UICEndGame::Setup(bool isWin, int highestRank, int kill, int killBoss, int 
     m_TextHightestScore->text = fmt::format("HIGHEST RANK: {}", highestRank);
     m_TextKill->text = fmt::format("KILL: {}", kill);
     m_TextKillBoss->text = fmt::format("KILL BOSS: {}", killBoss);
-    m_Angle = m_MaxAngleSpin * 2 / 7;
+    m_Angle = SectorAngle();
     GameSound::Play(isWin ? Sounds::kJingleWin : Sounds::kJingleLose);
     PlayerData* profile = PlayerData::Instance();
     const SkinManager* skins = SkinManager::Instance();
@@ -226,7 +229,7 @@ void UICEndGame::Open() {
                                                   s->UpdateSpinArrow();
                                               }
                                           },
-                                          7.0f),
+                                          static_cast<float>(kSpinSectors)),
                     kSwingSeconds,
                     {.ease = engine::Ease::InOutSine, .loops = -1, .loopType = engine::LoopType::Yoyo, .alive = [self] {
                          return self && self->IsActive();

@@ -19,7 +19,7 @@ class CharacterIngameData;
 class UIRank;
 using UIKillRank = UIRank; // the end screen's kill rows behave as the HUD's score rows
 
-/// The end of a match: the result, the gold earned, and an arrow swinging over seven multipliers that an
+/// The end of a match: the result, the gold earned, and an arrow swinging over the multipliers that an
 /// advertisement would claim. Claim pays the total into the profile and returns to the main menu.
 class UICEndGame : public UICanvas {
 public:
@@ -52,6 +52,8 @@ public:
     int m_TotalCoinGain = 0;
     int m_CoinGainBonus = 0;
     std::array<float, 7> m_SpinResult{2, 3, 4, 5, 4, 3, 2};
+    /// The number of multiplier sectors, as many as the multipliers.
+    static constexpr int kSpinSectors = static_cast<int>(std::tuple_size_v<decltype(m_SpinResult)>);
     float m_CurrentResult = 0.0f;
     engine::Tween m_SpinTween;
     float m_Angle = 0.0f;
@@ -63,8 +65,10 @@ public:
 
     /// The map's win gold, or a third of it (rounded down) after a loss.
     static int ResultBonus(int winGold, bool isWin);
-    /// The multiplier sector under the arrow: the whole part of `currentResult`, kept within 0..6.
+    /// The multiplier sector under the arrow: the whole part of `currentResult`, kept within the sectors.
     static int SpinSector(float currentResult);
+    /// The angle of one sector: the arrow swings over twice the largest angle.
+    float SectorAngle() const { return m_MaxAngleSpin * 2 / kSpinSectors; }
 
     void Setup(bool isWin, int highestRank, int kill, int killBoss, int coinGain);
     void Open() override;

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RequiredNames.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiNode.h"
@@ -33,17 +34,17 @@ void UICLoadingMatch::Build(engine::GameObject& root) {
     screen.gameObject().AddComponent<engine::Image>("", glm::vec4(0.043f, 0.118f, 0.247f, 0.96f));
     loading.m_TextMatching = &ui::AddLabel(engine::CreateNode(screen, "Matching", {0.5f, 0}, {0, 70}, {1400, 130}),
                                            loading.m_Text.front(), 96);
-    const float width = kColumns * kRowWidth + (kColumns - 1) * kGap;
-    const int rowsPerColumn = (kRows + kColumns - 1) / kColumns;
-    engine::RectTransform& grid = engine::CreateNode(screen, "Roster", {0.5f, 0.5f}, {0, 70},
-                                                     {width, rowsPerColumn * (kRowHeight + kGap) - kGap});
+    engine::RectTransform& grid = engine::CreateNode(screen, "Roster", {0.5f, 0.5f}, {0, 70}, {0, 0});
+    auto& layout = grid.gameObject().AddComponent<engine::GridLayout>();
+    layout.columns = kColumns;
+    layout.spacing = glm::vec2(kGap);
     for (int i = 0; i < kRows; ++i) {
-        const int column = i % kColumns, line = i / kColumns; // filled line by line, so a small roster stays centred
-        engine::RectTransform& row =
-            engine::CreateNode(grid, fmt::format("Row{}", i), {0, 0},
-                               {column * (kRowWidth + kGap), line * (kRowHeight + kGap)}, {kRowWidth, kRowHeight});
+        engine::RectTransform& row = engine::CreateNode(grid, fmt::format("Row{}", i));
+        row.sizeDelta = {kRowWidth, kRowHeight};
         loading.m_UILoadingInfor.push_back(&UILoadingInfor::Build(row));
     }
+    // Sized for the largest roster and filled line by line from the top, so a smaller one keeps its place.
+    grid.sizeDelta = layout.PreferredSize(grid);
 }
 
 std::string UICLoadingMatch::GetCountryFlag(const std::string& country) {
