@@ -324,6 +324,7 @@ int App::Finish() {
             {"matches", m_Runner ? m_Runner->matches() : nlohmann::json::array()},
             {"match_timings", m_Runner ? m_Runner->timings() : nlohmann::json::array()},
             {"quests_completed", m_Runner ? m_Runner->questsCompleted() : 0},
+            {"player_in_view", m_Runner ? m_Runner->playerInView() : nlohmann::json()},
             {"main_menu_ms", m_MainMenuMs ? nlohmann::json(*m_MainMenuMs) : nlohmann::json()},
             {"sounds", engine.audio().SoundCounts()},
             {"music", engine.audio().MusicCounts()},

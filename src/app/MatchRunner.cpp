@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/TweenManager.h"
 #include "game/characters/Character.h"
 #include "game/gamedata/SkinManager.h"
@@ -72,6 +73,23 @@ void MatchRunner::Update() {
         if (player->m_IsDead && !m_PlayerWasDead) ++m_Deaths;
         m_PlayerWasDead = player->m_IsDead;
     }
+}
+
+// After the camera has followed: where the player's fish is drawn this frame.
+void MatchRunner::LateUpdate() {
+    if (!m_InMatch) return;
+    const Character* player = Singleton<MatchData>::Instance().m_PlayerCharacter.Get();
+    const engine::Camera* camera = engine::Camera::main();
+    if (!player || player->m_IsDead || !camera) return;
+    const glm::vec3 v = camera->WorldToViewportPoint(player->transform().position());
+    m_PlayerSeen = true;
+    m_PlayerViewMin = glm::min(m_PlayerViewMin, glm::vec2(v));
+    m_PlayerViewMax = glm::max(m_PlayerViewMax, glm::vec2(v));
+}
+
+nlohmann::json MatchRunner::playerInView() const {
+    if (!m_PlayerSeen) return nullptr;
+    return {{"min", {m_PlayerViewMin.x, m_PlayerViewMin.y}}, {"max", {m_PlayerViewMax.x, m_PlayerViewMax.y}}};
 }
 
 // The match's own figures, taken as it ends, before its roster is cleared.

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
@@ -27,10 +28,14 @@ public:
     const nlohmann::json& timings() const { return m_Timings; }
     /// Daily quests that reached their target during the run.
     int questsCompleted() const { return m_QuestsCompleted; }
+    /// How far into the corners of the view the player's live fish went over the run's matches:
+    /// {"min": [x, y], "max": [x, y]} in viewport shares (0..1 from the left and the bottom), or null.
+    nlohmann::json playerInView() const;
 
 protected:
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -52,6 +57,9 @@ private:
     double m_LastWall = 0;
     int m_StarsMin = 0, m_StarsMax = 0, m_Deaths = 0;
     bool m_PlayerWasDead = false;
+    // Over the run.
+    bool m_PlayerSeen = false;
+    glm::vec2 m_PlayerViewMin{1.0f}, m_PlayerViewMax{0.0f};
 };
 
 } // namespace game
