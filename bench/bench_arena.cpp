@@ -39,7 +39,7 @@ public:
         m_Engine = std::make_unique<engine::Engine>(engine::EngineOptions{.headless = true});
         game::SDK::AddServices({.dataDir = FINBLADE_BENCH_DATA_DIR "/data"});
         game::BuildPlayScene({.autoplay = true});
-        for (game::MapConfig& map : game::GameData::Instance()->m_MapConfigs) map.m_MaxCharacter = kFish;
+        for (game::MapConfig& map : game::GameData::Instance().m_MapConfigs) map.m_MaxCharacter = kFish;
         // Straight into a match, past the menu: the roster is spawned and the stars strewn.
         game::Singleton<game::UI_Game>::Instance().CloseUI(game::UIID::UICMainMenu);
         game::Singleton<game::MatchData>::Instance().InitGame(game::MatchData::kStartScore);

@@ -73,7 +73,7 @@ void BM_StressFrame(benchmark::State& state) {
     auto& gm = game::Singleton<game::GameManager>::Instance();
     const engine::Template* bot = engine::Resources::Load("Character/Bot");
     auto& random = engine::Random::Default();
-    auto* skins = game::SkinManager::Instance();
+    auto* skins = &game::SkinManager::Instance();
     for (int i = static_cast<int>(state.range(0)); i > 0; --i) {
         auto* c = game::SimplePool::Spawn<game::Character>(bot, gm.RandomPointInArena());
         c->InitBotController(false);

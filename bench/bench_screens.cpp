@@ -9,10 +9,10 @@
 #include "engine/platform/Random.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Canvas.h"
-#include "game/match/MainScene.h"
+#include "app/MainScene.h"
 #include "game/match/MatchData.h"
 #include "game/screens/UI_Game.h"
-#include "game/services/Services.h"
+#include "app/Services.h"
 #include "game/util/SimplePool.h"
 #include "game/util/Singleton.h"
 

@@ -50,9 +50,10 @@ nlohmann::json StateJson(game::App& app) {
     const auto* match = scenes.FindObjectOfType<game::GameManager>();
     state["playing"] = match && match->m_IsStartPlay;
     state["background"] = engine::Input::IsPaused();
-    if (const auto* player = game::PlayerData::Instance()) {
-        state["gold"] = player->GetGold();
-        state["gamesPlayed"] = player->GetTotalPlayedGame();
+    if (game::PlayerData::Exists()) { // the state is asked for from the start, before the services are up
+        const game::PlayerData& player = game::PlayerData::Instance();
+        state["gold"] = player.GetGold();
+        state["gamesPlayed"] = player.GetTotalPlayedGame();
     }
     for (const game::Character* fish : scenes.FindObjectsOfType<game::Character>()) {
         if (!fish->IsPlayerCharacter() || !fish->gameObject().activeInHierarchy()) continue;

@@ -12,6 +12,8 @@
 #include <sstream>
 
 #include "app/CheckedDataStamp.h"
+#include "app/DataCheck.h"
+#include "app/FirstScene.h"
 #include "app/MatchRunner.h"
 #include "app/StartupScene.h"
 #include "engine/audio/Audio.h"
@@ -30,10 +32,8 @@
 #include "engine/platform/Vibration.h"
 #include "engine/render/Sprites.h"
 #include "engine/tasks/FrameTaskRunner.h"
-#include "game/match/DataCheck.h"
+#include "game/gamedata/Test.h"
 #include "game/screens/UI_Game.h"
-#include "game/services/FirstScene.h"
-#include "game/util/Test.h"
 
 namespace fs = std::filesystem;
 

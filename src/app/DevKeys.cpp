@@ -23,7 +23,7 @@ void DevKeys::Update() {
         if (player && !player->m_IsDead && player->gameObject().activeInHierarchy()) player->OnHit(*player);
     }
     if (Input::GetKeyDown(Key::K)) {
-        if (PlayerData* profile = PlayerData::Instance()) profile->CollectDailyQuest(MissionTargetID::KILL_ENEMY, 1);
+        PlayerData::Instance().CollectDailyQuest(MissionTargetID::KILL_ENEMY, 1);
     }
 }
 

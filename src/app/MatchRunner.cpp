@@ -37,11 +37,10 @@ void MatchRunner::OnDestroy() { EventManager::StopListening("CheckQuestOrAchieve
 
 void MatchRunner::DrawLoadout() const {
     if (!m_RandomLoadout) return;
-    const SkinManager* skins = SkinManager::Instance();
-    if (!skins) return;
+    const SkinManager& skins = SkinManager::Instance();
     auto& random = engine::Random::Default();
-    const int fish = skins->GetRandomFishID(random);
-    Singleton<MatchData>::Instance().m_LoadoutOverride = std::pair{fish, skins->GetRandomWeaponID(random)};
+    const int fish = skins.GetRandomFishID(random);
+    Singleton<MatchData>::Instance().m_LoadoutOverride = std::pair{fish, skins.GetRandomWeaponID(random)};
 }
 
 void MatchRunner::BeginMatch() {

@@ -27,14 +27,12 @@ engine::Button* Usable(engine::Button* button) {
 } // namespace
 
 engine::Button* ScreenAutoplay::Choose() const {
-    UI_Game* ui = Singleton<UI_Game>::Existing();
-    if (!ui) return nullptr;
+    if (!Singleton<UI_Game>::Exists()) return nullptr;
+    UI_Game* ui = &Singleton<UI_Game>::Instance();
     // An ad on screen is watched or closed by its card; nothing under it is pressed meanwhile.
-    const SDK::DemoAdService* demo = SDK::DemoAdService::Instance();
-    if (demo && demo->card().IsPresenting()) return nullptr;
+    if (SDK::DemoAdService::Exists() && SDK::DemoAdService::Instance().card().IsPresenting()) return nullptr;
     // The topmost screen that asks for a decision decides; a rewarded video is watched whenever one is ready.
-    SDK::AdsManager* ads = SDK::AdsManager::Instance();
-    const bool video = ads && ads->IsRewardVideoLoaded();
+    const bool video = SDK::AdsManager::Exists() && SDK::AdsManager::Instance().IsRewardVideoLoaded();
     if (ui->IsOpenedUI(UIID::UICEndGame)) {
         auto* end = ui->GetUI<UICEndGame>(UIID::UICEndGame);
         return Usable(video ? end->m_ButtonWatchClaim : end->m_ButtonClaim);

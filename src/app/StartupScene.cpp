@@ -1,13 +1,13 @@
 #include "app/StartupScene.h"
 
 #include "app/DevKeys.h"
+#include "app/FirstScene.h"
+#include "app/MainScene.h"
 #include "app/MatchRunner.h"
 #include "app/ScreenAutoplay.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/bots/BotBrain.h"
-#include "game/match/MainScene.h"
-#include "game/services/FirstScene.h"
 #include "game/util/FPSMonitor.h"
 
 namespace game {

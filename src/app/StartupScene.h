@@ -1,5 +1,5 @@
 #pragma once
-#include "game/services/Services.h"
+#include "app/Services.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "game/characters/Character.h"
 #include "game/match/GameManager.h"
 #include "game/match/MatchData.h"
-#include "game/screens/ScreenTemplates.h"
+#include "game/menus/ScreenTemplates.h"
 #include "game/screens/UICEndGame.h"
 #include "game/screens/UI_Game.h"
 #include "game/util/Singleton.h"

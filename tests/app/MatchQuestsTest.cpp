@@ -37,7 +37,7 @@ TEST(MatchQuestsTest, AnAutoplayedMatchMovesTheMatchQuests) {
         kills = runner.matches().back()["kills"].get<int>();
         bossKills = runner.matches().back()["boss_kills"].get<int>();
 
-        const PlayerData& profile = *PlayerData::Instance();
+        const PlayerData& profile = PlayerData::Instance();
         const auto count = [&](MissionTargetID target) {
             for (const auto& quest : profile.GetSavedDailyQuests())
                 if (quest->tgID == target) return std::pair{quest->GetCollected(), quest->GetTargetAmount()};

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/FirstScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -25,9 +26,8 @@
 #include "game/menus/UICMainMenu.h"
 #include "game/profile/PlayerData.h"
 #include "game/screens/UI_Game.h"
-#include "game/services/AnalyticsManager.h"
-#include "game/services/FirstScene.h"
 #include "game/screens/UiStyle.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/services/PushNotificationManager.h"
 #include "game/util/EventBus.h"
 #include "game/util/SimplePool.h"
@@ -36,15 +36,15 @@ namespace game::SDK {
 namespace {
 
 std::vector<const void*> Services() {
-    return {PlayerData::Instance(),
-            GameData::Instance(),
-            ServiceSingleton<game::EventManager>::Instance(),
-            ServiceSingleton<SDK::EventManager>::Instance(),
-            AdsManager::Instance(),
-            AppOpenAdsManager::Instance(),
-            FirebaseManager::Instance(),
-            AnalyticsManager::Instance(),
-            PushNotificationManager::Instance()};
+    return {&PlayerData::Instance(),
+            &GameData::Instance(),
+            &ServiceSingleton<game::EventManager>::Instance(),
+            &ServiceSingleton<SDK::EventManager>::Instance(),
+            &AdsManager::Instance(),
+            &AppOpenAdsManager::Instance(),
+            &FirebaseManager::Instance(),
+            &AnalyticsManager::Instance(),
+            &PushNotificationManager::Instance()};
 }
 
 // "0%" to "100%" as its number; -1 for anything else (a fraction, a sign, a leading zero).
@@ -119,7 +119,7 @@ TEST_F(StartupSceneTest, BarCountsWholePercentAndTheMainSceneWaitsForItsEnd) {
     EXPECT_TRUE(screen->gameObject().activeSelf());
     m_Engine->Frame();
     EXPECT_EQ(Services(), before); // the same objects, kept across the change
-    EXPECT_TRUE(AppOpenAdsManager::Instance()->m_IsDoneShowAdsFirstTime);
+    EXPECT_TRUE(AppOpenAdsManager::Instance().m_IsDoneShowAdsFirstTime);
     EXPECT_FALSE(screen->gameObject().activeSelf());
     const auto lines = log.Messages(spdlog::level::info);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Change Scene Success"), 1);
@@ -168,6 +168,20 @@ TEST_F(StartupSceneTest, SkipIntroReachesAMainMenuThatTakesInput) {
     ASSERT_TRUE(ui.IsOpenedUI(UIID::UICMainMenu));
     for (int i = 0; i < 120 && !ui.IsOpenedUI(UIID::UICLoadingMatch); ++i) m_Engine->Frame();
     EXPECT_TRUE(ui.IsOpenedUI(UIID::UICLoadingMatch));
+}
+
+// The start-up wires the ads to the profile: a rewarded video watched to the end counts for the daily quests.
+TEST_F(StartupSceneTest, AWatchedVideoCountsTowardTheDailyQuests) {
+    Start(true);
+    const auto watched = [] {
+        for (const auto& quest : PlayerData::Instance().GetSavedDailyQuests())
+            if (quest->GetTargetID() == MissionTargetID::WATCH_VIDEO) return quest->GetCollected();
+        return -1;
+    };
+    ASSERT_EQ(watched(), 0);
+    ASSERT_TRUE(AdsManager::Instance().m_OnRewardVideoWatched);
+    AdsManager::Instance().m_OnRewardVideoWatched();
+    EXPECT_EQ(watched(), 1);
 }
 
 } // namespace

@@ -17,8 +17,10 @@
 #include "game/match/CameraManager.h"
 #include "game/match/GameManager.h"
 #include "game/match/MatchData.h"
+#include "game/match/RandomCharacterInfor.h"
 #include "game/profile/PlayerData.h"
-#include "game/screens/ScreenTemplates.h"
+#include "game/menus/ScreenTemplates.h"
+#include "game/screens/UI_Game.h"
 #include "game/util/EventBus.h"
 #include "game/util/Layers.h"
 #include "game/util/SimplePool.h"
@@ -48,6 +50,8 @@ ArenaFixture::ArenaFixture(std::uint32_t seed, BrainHook playerBrain, BrainHook 
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.orthographicSize = CameraManager::ORIGINSIZE;
     cameraObject.AddComponent<CameraManager>().m_CameraComponent = &camera;
+    scenes.CreateGameObject("UI_Game").AddComponent<UI_Game>();
+    scenes.CreateGameObject("RandomCharacterInfor").AddComponent<RandomCharacterInfor>();
     scenes.CreateGameObject("GameManager").AddComponent<GameManager>();
     scenes.CreateGameObject("MatchData").AddComponent<MatchData>();
 }

@@ -29,8 +29,8 @@ class PlayerData;
 
 /// A headless arena for game tests: the engine (world, physics, tweens, input) with a fixed frame of
 /// 1/60 s, the game data and catalogue from the real data files, the physics layers, every character
-/// template, a camera with its CameraManager, the GameManager and the MatchData, and a seeded random
-/// source. No match is running: tests spawn what they need. Pools are forgotten on both ends.
+/// template, a camera with its CameraManager, the screen manager, the bot names, the GameManager and the MatchData,
+/// and a seeded random source. No match is running: tests spawn what they need. Pools are forgotten on both ends.
 class ArenaFixture {
 public:
     static constexpr double kFrame = 1.0 / 60.0;

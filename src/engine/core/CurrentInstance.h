@@ -1,6 +1,5 @@
 #pragma once
-#include <stdexcept>
-#include <string>
+#include "engine/core/Assert.h"
 
 namespace engine {
 
@@ -13,9 +12,9 @@ public:
     CurrentInstance(const CurrentInstance&) = delete;
     CurrentInstance& operator=(const CurrentInstance&) = delete;
 
-    /// Throws std::logic_error when no T exists.
+    /// The current T; one must exist (a broken invariant otherwise).
     static T& Current() {
-        if (!s_Current) throw std::logic_error(std::string("none exists: ") + __PRETTY_FUNCTION__);
+        ENGINE_ASSERT(s_Current, "no current instance");
         return static_cast<T&>(*s_Current);
     }
     static bool HasCurrent() { return s_Current != nullptr; }

@@ -12,31 +12,27 @@ std::string RefillPlacement(std::string_view refillKey) {
 }
 
 bool WatchRefillVideo(std::string_view refillKey) {
-    AdsManager* ads = AdsManager::Instance();
-    if (!ads || !PlayerData::Instance() || !PlayerData::Instance()->GetPreAdsReward(refillKey) ||
-        !ads->IsRewardVideoLoaded())
-        return false;
-    ads->ShowRewardVideo(
+    AdsManager& ads = AdsManager::Instance();
+    if (!PlayerData::Instance().GetPreAdsReward(refillKey) || !ads.IsRewardVideoLoaded()) return false;
+    ads.ShowRewardVideo(
         RefillPlacement(refillKey),
         [key = std::string(refillKey)] {
             // Looked up again: the profile outlives the video, but nothing here may hold on to it.
-            if (PlayerData* profile = PlayerData::Instance())
-                if (RewardRefillAds* refill = profile->GetPreAdsReward(key)) refill->RefillReward();
+            if (RewardRefillAds* refill = PlayerData::Instance().GetPreAdsReward(key)) refill->RefillReward();
         },
         nullptr);
     return true;
 }
 
 bool WatchFreeBoxVideo(Callback openBox) {
-    AdsManager* ads = AdsManager::Instance();
-    PlayerData* profile = PlayerData::Instance();
-    if (!ads || !profile || !profile->IsFreeAdsBoxReady() || !ads->IsRewardVideoLoaded()) return false;
-    ads->ShowRewardVideo(
+    AdsManager& ads = AdsManager::Instance();
+    if (!PlayerData::Instance().IsFreeAdsBoxReady() || !ads.IsRewardVideoLoaded()) return false;
+    ads.ShowRewardVideo(
         "AdsBox",
         [openBox = std::move(openBox)] {
-            PlayerData* profile = PlayerData::Instance();
-            if (!profile || !profile->IsFreeAdsBoxReady()) return;
-            profile->ConsumeFreeAdsBox();
+            PlayerData& profile = PlayerData::Instance();
+            if (!profile.IsFreeAdsBoxReady()) return;
+            profile.ConsumeFreeAdsBox();
             Invoke(openBox);
         },
         nullptr);

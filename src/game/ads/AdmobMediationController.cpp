@@ -5,16 +5,12 @@
 namespace game::SDK {
 
 namespace {
-using Kind = DemoAdReport::Kind;
-}
-
-void AdmobMediationController::Awake() {
-    if (DemoAdNetwork* network = Network()) ListenTo(*network);
+using Kind = AdReport::Kind;
 }
 
 void AdmobMediationController::Init() {
     IsInited = true;
-    if (DemoAdNetwork* network = Network()) network->Initialize();
+    if (AdNetwork* network = Network()) network->Initialize();
 }
 
 bool AdmobMediationController::IsActive(AdsType adsType) {
@@ -25,18 +21,18 @@ bool AdmobMediationController::IsActive(AdsType adsType) {
 }
 
 void AdmobMediationController::Replace(int& object, AdFormat format, const AdsID& ids) {
-    DemoAdNetwork* network = Network();
+    AdNetwork* network = Network();
     if (!network) return;
     if (object && object != m_ShownInterstitial && object != m_ShownRewardVideo) network->Destroy(object);
     object = network->Load(format, ids.ID());
 }
 
 void AdmobMediationController::Discard(int& object) {
-    if (DemoAdNetwork* network = Network(); network && object) network->Destroy(object);
+    if (AdNetwork* network = Network(); network && object) network->Destroy(object);
     object = 0;
 }
 
-void AdmobMediationController::OnReport(const DemoAdReport& report) {
+void AdmobMediationController::OnReport(const AdReport& report) {
     switch (report.format) {
     case AdFormat::Interstitial:
         OnInterstitialReport(report);
@@ -76,7 +72,7 @@ void AdmobMediationController::ShowInterstitialAd(Callback intersShowSuccessCall
     Network()->Show(m_InterstitialAds);
 }
 
-void AdmobMediationController::OnInterstitialReport(const DemoAdReport& report) {
+void AdmobMediationController::OnInterstitialReport(const AdReport& report) {
     if (report.adId == m_InterstitialAds && report.kind == Kind::Loaded) {
         Invoke(m_InterstitialAdLoadSuccessCallback);
         m_AdmobID_Intertitials.Refresh();
@@ -127,7 +123,7 @@ void AdmobMediationController::ShowRewardVideoAd(Callback successCallback, Callb
     Network()->Show(m_RewardVideoAds);
 }
 
-void AdmobMediationController::OnRewardedReport(const DemoAdReport& report) {
+void AdmobMediationController::OnRewardedReport(const AdReport& report) {
     if (report.adId == m_RewardVideoAds && report.kind == Kind::Loaded) {
         spdlog::info("RewardedVideoAd ADMOB Load Success");
         Invoke(m_RewardedVideoLoadSuccessCallback);
@@ -174,13 +170,13 @@ void AdmobMediationController::OnRewardedReport(const DemoAdReport& report) {
 void AdmobMediationController::InitBannerAds() { RequestBannerAds(); }
 
 void AdmobMediationController::RequestBannerAds() {
-    DemoAdNetwork* network = Network();
+    AdNetwork* network = Network();
     if (!network) return;
     Discard(bannerView);
     bannerView = network->Load(AdFormat::Banner, m_AdmobID_Banner.ID());
 }
 
-void AdmobMediationController::OnBannerReport(const DemoAdReport& report) {
+void AdmobMediationController::OnBannerReport(const AdReport& report) {
     if (report.adId != bannerView) return;
     if (report.kind == Kind::Loaded) {
         spdlog::info("HandleAdLoaded event received");

@@ -3,6 +3,7 @@
 
 #include "game/ads/AdsID.h"
 #include "game/ads/AdsMediationController.h"
+#include "game/ads/AdsSettings.h"
 
 namespace game::SDK {
 
@@ -10,7 +11,13 @@ namespace game::SDK {
 /// its unit ids on failures. Its rewarded video loads only when first requested.
 class AdmobMediationController : public AdsMediationController {
 public:
-    AdmobMediationController() { m_AdsMediationType = AdsMediationType::ADMOB; }
+    AdmobMediationController(std::shared_ptr<AdNetwork> network, const AdsSettings::Admob& settings)
+        : AdsMediationController(std::move(network)), m_AndroidAdmobID_AppId(settings.m_AndroidAdmobID_AppId),
+          m_AdmobID_Intertitials{settings.m_AdmobID_Intertitials},
+          m_AdmobID_RewardVideo{settings.m_AdmobID_RewardVideo}, m_AdmobID_Banner{settings.m_AdmobID_Banner} {
+        m_AdsMediationType = AdsMediationType::ADMOB;
+        m_IsActive = settings.m_IsActive;
+    }
 
     std::string m_AndroidAdmobID_AppId; ///< a setting; not read
     AdsID m_AdmobID_Intertitials, m_AdmobID_RewardVideo, m_AdmobID_Banner;
@@ -34,17 +41,16 @@ public:
     AdsMediationType GetAdsMediationType() override { return AdsMediationType::ADMOB; }
 
 protected:
-    void Awake() override;
-    void OnReport(const DemoAdReport& report) override;
+    void OnReport(const AdReport& report) override;
     void OnDestroy() override;
 
 private:
     /// A new provider object for `ids`' current id replaces `object` (unless that one is on screen).
     void Replace(int& object, AdFormat format, const AdsID& ids);
     void Discard(int& object);
-    void OnInterstitialReport(const DemoAdReport& report);
-    void OnRewardedReport(const DemoAdReport& report);
-    void OnBannerReport(const DemoAdReport& report);
+    void OnInterstitialReport(const AdReport& report);
+    void OnRewardedReport(const AdReport& report);
+    void OnBannerReport(const AdReport& report);
 
     // The provider objects on screen.
     int m_ShownInterstitial = 0, m_ShownRewardVideo = 0;

@@ -3,7 +3,6 @@
 #include "engine/core/Time.h"
 #include "game/ads/FirebaseManager.h"
 #include "game/ads/RemoteConfigKeys.h"
-#include "game/profile/PlayerData.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/util/EventBus.h"
 
@@ -171,7 +170,7 @@ void AdsManager::OnRewardVideoEarnSuccess() {
     // One showing pays once, whatever its provider reports.
     if (!std::exchange(m_RewardPending, false)) return;
     Invoke(std::exchange(m_RewardedVideoEarnSuccessCallback, nullptr));
-    if (PlayerData* profile = PlayerData::Instance()) profile->CollectDailyQuest(MissionTargetID::WATCH_VIDEO, 1);
+    Invoke(m_OnRewardVideoWatched);
     AnalyticsManager::TrackAdsReward_ShowCompleted(m_RewardedPlacement);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "game/ads/AdsCallbacks.h"
 #include "game/ads/AdsConfig.h"
 #include "game/ads/AdsTypes.h"
 #include "game/util/ServiceSingleton.h"
@@ -12,7 +13,7 @@ namespace game::SDK {
 /// switches adapters after repeated failures, reports each step to analytics, and hands the reward back to
 /// the screen that asked. It grants nothing itself: a screen grants its reward in its success callback,
 /// which runs only when the video was watched to the end, at most once per showing.
-class AdsManager : public ServiceSingleton<AdsManager> {
+class AdsManager : public ServiceSingleton<AdsManager>, public AdsCallbacks {
 public:
     double m_AdsLoadingCooldown = 0;             ///< seconds until failed loads are retried; 0: none pending
     double m_MaxLoadingCooldown = 5;             ///< the retry pause
@@ -23,11 +24,12 @@ public:
     AdsConfig m_BannerAdsConfig = AdsConfig::For(AdsType::BANNER);
     std::string m_RewardedPlacement;
 
-    // Outer hooks. Only the close hook of interstitials and the per-showing rewarded ones are ever set.
-    Callback m_InterstitialAdCloseCallback, m_InterstitialAdLoadSuccessCallback, m_InterstitialAdLoadFailCallback,
-        m_InterstitialAdShowSuccessCallback, m_InterstitialAdShowFailCallback;
-    Callback m_RewardedVideoCloseCallback, m_RewardedVideoLoadSuccessCallback, m_RewardedVideoLoadFailedCallback,
-        m_RewardedVideoEarnSuccessCallback, m_RewardedVideoShowStartCallback, m_RewardedVideoShowFailCallback;
+    // Of the outer hooks (AdsCallbacks) only the close hook of interstitials and the per-showing rewarded
+    // ones are ever set.
+
+    /// Runs once for every rewarded video watched to the end, after the caller's reward: the composition
+    /// root counts it for the daily quests.
+    Callback m_OnRewardVideoWatched;
 
     // For screens.
     /// Shows the selected adapter's rewarded video for `rewardedPlacement`. With none loaded nothing is shown

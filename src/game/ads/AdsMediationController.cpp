@@ -1,7 +1,6 @@
 #include "game/ads/AdsMediationController.h"
 
 #include "engine/core/Ref.h"
-#include "game/ads/demo/DemoAdService.h"
 #include "game/util/EventBus.h"
 
 namespace game::SDK {
@@ -33,10 +32,10 @@ void AdsMediationController::ShowRewardVideoAd(Callback successCallback, Callbac
     m_RewardedVideoShowFailCallback = std::move(failedCallback);
 }
 
-void AdsMediationController::ListenTo(DemoAdNetwork& network) {
-    m_Network = &network;
+void AdsMediationController::Awake() {
+    if (!m_Network) return;
     const engine::Ref<AdsMediationController> self(this);
-    m_Listener = network.Subscribe([self](const DemoAdReport& report) {
+    m_Listener = m_Network->Subscribe([self](const AdReport& report) {
         EventManager::AddEventNextFrame([self, report] {
             if (AdsMediationController* adapter = self.Get()) adapter->OnReport(report);
         });
@@ -52,25 +51,15 @@ engine::Routine AdsMediationController::CallNextFrame(Callback action) {
     action();
 }
 
-DevicePlatform AdsMediationController::Platform() const {
-    const DemoAdService* service = DemoAdService::Instance();
-    return service ? service->platform() : DevicePlatform::Android;
-}
-
-DemoAdNetwork* AdsMediationController::Network() {
-    DemoAdService* service = DemoAdService::Instance();
-    return service ? &service->Network(GetAdsMediationType()) : nullptr;
-}
-
 bool AdsMediationController::IsLoaded(int adId) {
-    DemoAdNetwork* network = Network();
+    AdNetwork* network = Network();
     return network && adId && network->IsLoaded(adId);
 }
 
 void AdsMediationController::OnDestroy() {
-    // The network is gone already when the demonstration service went first (its threads end then too).
-    if (m_Network && DemoAdService::Instance()) m_Network->Unsubscribe(m_Listener);
-    m_Network = nullptr;
+    // A network whose service went first has stopped, and unsubscribing from it is still safe.
+    if (m_Network) m_Network->Unsubscribe(m_Listener);
+    m_Network.reset();
 }
 
 } // namespace game::SDK

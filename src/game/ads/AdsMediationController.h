@@ -2,26 +2,24 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "game/ads/AdNetwork.h"
+#include "game/ads/AdsCallbacks.h"
 #include "game/ads/AdsTypes.h"
-#include "game/ads/demo/DemoAdNetwork.h"
 
 namespace game::SDK {
 
 /// One advertisement mediation provider behind the interface AdsManager uses. The base stores the
 /// callbacks and otherwise does nothing; each provider's adapter overrides what its service offers.
-/// Callbacks always run on the main thread: provider reports from other threads come through the service
-/// layer's next-frame queue first.
-class AdsMediationController : public engine::Component {
+/// The composition root hands the adapter its provider's ad network; without one it loads and shows
+/// nothing. Callbacks always run on the main thread: provider reports from other threads come through the
+/// service layer's next-frame queue first.
+class AdsMediationController : public engine::Component, public AdsCallbacks {
 public:
     bool m_IsActive = true; ///< whether the adapter may be used at all
     AdsMediationType m_AdsMediationType = AdsMediationType::MAX;
     bool IsInited = false;
     bool m_IsWatchSuccess = false; ///< the rewarded video on screen has paid its reward
-
-    Callback m_InterstitialAdCloseCallback, m_InterstitialAdLoadSuccessCallback, m_InterstitialAdLoadFailCallback,
-        m_InterstitialAdShowSuccessCallback, m_InterstitialAdShowFailCallback;
-    Callback m_RewardedVideoCloseCallback, m_RewardedVideoLoadSuccessCallback, m_RewardedVideoLoadFailedCallback,
-        m_RewardedVideoEarnSuccessCallback, m_RewardedVideoShowStartCallback, m_RewardedVideoShowFailCallback;
 
     virtual void Init() { IsInited = true; }
     virtual void InitBannerAds() {}
@@ -44,16 +42,18 @@ public:
     virtual AdsMediationType GetAdsMediationType() = 0;
 
 protected:
-    /// Listens to `network` from the start: each report is handed to the main thread's next-frame queue and
-    /// reaches OnReport there (never after this adapter is destroyed).
-    void ListenTo(DemoAdNetwork& network);
-    virtual void OnReport(const DemoAdReport& report) = 0;
+    explicit AdsMediationController(std::shared_ptr<AdNetwork> network) : m_Network(std::move(network)) {}
+
+    /// Listens to the network from the start: each report is handed to the main thread's next-frame queue
+    /// and reaches OnReport there (never after this adapter is destroyed).
+    void Awake() override;
+    virtual void OnReport(const AdReport& report) = 0;
     /// Runs `action` in the next frame (a provider's "queue it for the next frame").
     void QueueNextFrame(Callback action);
-    /// The device the demonstration service plays (Android when there is none).
-    DevicePlatform Platform() const;
-    /// This provider's network in the demonstration service; none once the service is gone.
-    DemoAdNetwork* Network();
+    /// The device the network runs on (Android when there is none).
+    DevicePlatform Platform() const { return m_Network ? m_Network->Platform() : DevicePlatform::Android; }
+    /// This provider's network; none when none was handed over.
+    AdNetwork* Network() const { return m_Network.get(); }
     /// Whether `adId` (0: none) is loaded and ready to show.
     bool IsLoaded(int adId);
 
@@ -66,7 +66,7 @@ protected:
 private:
     engine::Routine CallNextFrame(Callback action);
 
-    DemoAdNetwork* m_Network = nullptr;
+    std::shared_ptr<AdNetwork> m_Network;
     int m_Listener = 0;
 };
 

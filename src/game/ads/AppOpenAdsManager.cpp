@@ -5,20 +5,14 @@
 #include "engine/core/Ref.h"
 #include "game/ads/FirebaseManager.h"
 #include "game/ads/RemoteConfigKeys.h"
-#include "game/ads/demo/DemoAdService.h"
 #include "game/util/EventBus.h"
 
 namespace game::SDK {
 
 namespace {
-using Kind = DemoAdReport::Kind;
+using Kind = AdReport::Kind;
 const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 } // namespace
-
-DemoAdNetwork* AppOpenAdsManager::Network() const {
-    DemoAdService* service = DemoAdService::Instance();
-    return service ? &service->Network(AdsMediationType::ADMOB) : nullptr;
-}
 
 void AppOpenAdsManager::InitService() {
     m_IsDoneShowAdsFirstTime = false;
@@ -34,9 +28,9 @@ void AppOpenAdsManager::InitService() {
         spdlog::info("============= Active AOA ==============");
         StartRoutine(ActivateNextFrame());
     });
-    if (DemoAdNetwork* network = Network()) {
+    if (m_Network) {
         const engine::Ref<AppOpenAdsManager> self(this);
-        m_Listener = network->Subscribe([self](const DemoAdReport& report) {
+        m_Listener = m_Network->Subscribe([self](const AdReport& report) {
             if (report.format != AdFormat::AppOpen) return;
             EventManager::AddEventNextFrame([self, report] {
                 if (AppOpenAdsManager* manager = self.Get()) manager->OnReport(report);
@@ -47,8 +41,9 @@ void AppOpenAdsManager::InitService() {
 }
 
 void AppOpenAdsManager::OnDestroy() {
-    if (DemoAdService::Instance() && m_Listener) Network()->Unsubscribe(m_Listener);
+    if (m_Network && m_Listener) m_Network->Unsubscribe(m_Listener);
     m_Listener = 0;
+    m_Network.reset();
 }
 
 double AppOpenAdsManager::SecondsSince(std::chrono::system_clock::time_point t) const {
@@ -108,7 +103,7 @@ engine::Routine AppOpenAdsManager::ActivateNextFrame() {
 
 void AppOpenAdsManager::LoadAd() {
     if (IsAdAvailable() || m_Loading) return;
-    if (DemoAdNetwork* network = Network()) m_Loading = network->Load(AdFormat::AppOpen, AD_UNIT_ID);
+    if (m_Network) m_Loading = m_Network->Load(AdFormat::AppOpen, AD_UNIT_ID);
 }
 
 void AppOpenAdsManager::ShowAdIfAvailable() {
@@ -118,13 +113,12 @@ void AppOpenAdsManager::ShowAdIfAvailable() {
 }
 
 void AppOpenAdsManager::ShowAds() {
-    DemoAdNetwork* network = Network();
-    if (!network || !m_Ad) return;
+    if (!m_Network || !m_Ad) return;
     m_Shown = m_Ad;
-    network->Show(m_Ad);
+    m_Network->Show(m_Ad);
 }
 
-void AppOpenAdsManager::OnReport(const DemoAdReport& report) {
+void AppOpenAdsManager::OnReport(const AdReport& report) {
     if (report.adId == m_Loading && (report.kind == Kind::Loaded || report.kind == Kind::LoadFailed)) {
         m_Loading = 0;
         if (report.kind == Kind::LoadFailed) {

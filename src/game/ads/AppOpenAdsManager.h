@@ -1,23 +1,26 @@
 #pragma once
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
-#include "game/ads/demo/DemoAdNetwork.h"
+#include "engine/core/Routine.h"
+#include "game/ads/AdNetwork.h"
 #include "game/util/ServiceSingleton.h"
 
 namespace game::SDK {
 
-/// Keeps one app-open advertisement loaded from the second provider's service and shows it when the game
-/// comes back from the background (after long enough away), and optionally once while the game first loads.
-/// Off until the remote values have been read, and then as "remote_aoa_active" says.
+/// Keeps one app-open advertisement loaded from the second provider's network (handed over at creation)
+/// and shows it when the game comes back from the background (after long enough away), and optionally once
+/// while the game first loads. Off until the remote values have been read, and then as "remote_aoa_active"
+/// says.
 class AppOpenAdsManager : public ServiceSingleton<AppOpenAdsManager> {
 public:
     using UtcClock = std::function<std::chrono::system_clock::time_point()>;
 
-    AppOpenAdsManager(std::string adUnitId, bool activeByInspector)
-        : AD_UNIT_ID(std::move(adUnitId)), m_IsActiveByInspector(activeByInspector) {}
+    AppOpenAdsManager(std::string adUnitId, bool activeByInspector, std::shared_ptr<AdNetwork> network)
+        : AD_UNIT_ID(std::move(adUnitId)), m_IsActiveByInspector(activeByInspector), m_Network(std::move(network)) {}
 
     std::string AD_UNIT_ID;     ///< a setting
     bool m_IsActiveByInspector; ///< master switch (a setting)
@@ -56,8 +59,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    DemoAdNetwork* Network() const;
-    void OnReport(const DemoAdReport& report);
+    void OnReport(const AdReport& report);
     engine::Routine FirstTime();
     engine::Routine ChangeActiveByOtherSource(bool value, float time);
     engine::Routine ActivateNextFrame();
@@ -66,6 +68,7 @@ private:
     int m_Ad = 0;      // the loaded ad (0: none); on screen while m_IsShowingAd
     int m_Loading = 0; // the ad being loaded
     int m_Shown = 0;   // the ad asked to show
+    std::shared_ptr<AdNetwork> m_Network; // none: nothing loads
     int m_Listener = 0;
     engine::RoutineHandle m_IgnoreShowAds;
 };

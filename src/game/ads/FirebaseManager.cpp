@@ -22,13 +22,13 @@ void FirebaseManager::Init() {
     m_FirebaseAnalyticsManager = std::make_unique<FirebaseAnalyticsManager>();
     m_FirebaseRemoteConfigManager = std::make_unique<FirebaseRemoteConfigManager>();
     spdlog::info("Start Config");
-    AnalyticsService* service = AnalyticsService::Instance();
-    if (!service) {
+    // A device without the service answers as one whose dependencies are missing.
+    if (!AnalyticsService::Exists()) {
         OnDependencies(false, "no analytics service");
         return;
     }
     const engine::Ref<FirebaseManager> self(this);
-    service->CheckDependenciesAsync([self](bool available, const std::string& status) {
+    AnalyticsService::Instance().CheckDependenciesAsync([self](bool available, const std::string& status) {
         EventManager::AddEventNextFrame([self, available, status] {
             if (FirebaseManager* manager = self.Get()) manager->OnDependencies(available, status);
         });

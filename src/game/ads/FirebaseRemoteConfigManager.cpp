@@ -14,19 +14,20 @@ std::map<std::string, nlohmann::json> FirebaseRemoteConfigManager::DefaultConfig
 }
 
 void FirebaseRemoteConfigManager::InitializeRemoteConfig(std::function<void()> done) {
-    RemoteConfigService* service = RemoteConfigService::Instance();
-    if (!service) {
+    // Without the service the built-in values hold, and the fetch is over at once.
+    if (!RemoteConfigService::Exists()) {
         if (done) done();
         return;
     }
-    service->SetDefaults(DefaultConfigs());
-    service->FetchAndActivateAsync([done = std::move(done)](bool) {
+    RemoteConfigService& service = RemoteConfigService::Instance();
+    service.SetDefaults(DefaultConfigs());
+    service.FetchAndActivateAsync([done = std::move(done)](bool) {
         if (done) done();
     });
 }
 
 ConfigValue FirebaseRemoteConfigManager::GetValues(const std::string& key) {
-    if (const RemoteConfigService* service = RemoteConfigService::Instance()) return service->GetValue(key);
+    if (RemoteConfigService::Exists()) return RemoteConfigService::Instance().GetValue(key);
     const auto defaults = DefaultConfigs();
     const auto it = defaults.find(key);
     return it == defaults.end() ? ConfigValue() : ConfigValue(it->second);

@@ -8,7 +8,7 @@
 namespace game::SDK {
 
 namespace {
-using Kind = DemoAdReport::Kind;
+using Kind = AdReport::Kind;
 
 const char* FormatName(AdFormat format) {
     switch (format) {
@@ -26,17 +26,14 @@ const char* FormatName(AdFormat format) {
 } // namespace
 
 void MaxMediationController::Start() {
-    m_ApplicationKey = m_MaxSdkKey;
-    DemoAdNetwork* network = Network();
-    if (!network) return;
-    ListenTo(*network);
-    network->Initialize();
+    m_ApplicationKey = m_Settings.m_MaxSdkKey;
+    if (AdNetwork* network = Network()) network->Initialize();
 }
 
-void MaxMediationController::OnReport(const DemoAdReport& report) {
+void MaxMediationController::OnReport(const AdReport& report) {
     if (report.kind == Kind::Initialized) {
         spdlog::info("MAX SDK Initialized");
-        if (AdsManager* manager = AdsManager::Instance()) manager->UpdateAdsMediation();
+        AdsManager::Instance().UpdateAdsMediation();
         return;
     }
     if (report.kind == Kind::RevenuePaid) {
@@ -65,7 +62,7 @@ void MaxMediationController::InitInterstitialAd(Callback adClosedCallback, Callb
 
 void MaxMediationController::RequestInterstitialAd() {
     spdlog::info("Request MAX Interstitial");
-    if (DemoAdNetwork* network = Network())
+    if (AdNetwork* network = Network())
         m_InterstitialAds = network->Load(AdFormat::Interstitial, InterstitialAdUnitID());
 }
 
@@ -74,10 +71,10 @@ bool MaxMediationController::IsInterstitialLoaded() { return IsLoaded(m_Intersti
 void MaxMediationController::ShowInterstitialAd(Callback intersShowSuccessCallback) {
     m_InterstitialAdShowSuccessCallback = std::move(intersShowSuccessCallback);
     spdlog::info("Show MAX Interstitial");
-    if (DemoAdNetwork* network = Network()) network->Show(m_InterstitialAds);
+    if (AdNetwork* network = Network()) network->Show(m_InterstitialAds);
 }
 
-void MaxMediationController::OnInterstitialReport(const DemoAdReport& report) {
+void MaxMediationController::OnInterstitialReport(const AdReport& report) {
     const bool current = report.adId == m_InterstitialAds;
     switch (report.kind) {
     case Kind::Loaded:
@@ -117,7 +114,7 @@ void MaxMediationController::InitRewardVideoAd(Callback videoClosed, Callback vi
 
 void MaxMediationController::RequestRewardVideoAd() {
     spdlog::info("Request MAX RewardedVideoAd");
-    if (DemoAdNetwork* network = Network()) m_RewardVideoAds = network->Load(AdFormat::Rewarded, RewardAdUnitID());
+    if (AdNetwork* network = Network()) m_RewardVideoAds = network->Load(AdFormat::Rewarded, RewardAdUnitID());
 }
 
 bool MaxMediationController::IsRewardVideoLoaded() { return IsLoaded(m_RewardVideoAds); }
@@ -125,10 +122,10 @@ bool MaxMediationController::IsRewardVideoLoaded() { return IsLoaded(m_RewardVid
 void MaxMediationController::ShowRewardVideoAd(Callback successCallback, Callback failedCallback) {
     AdsMediationController::ShowRewardVideoAd(std::move(successCallback), std::move(failedCallback));
     m_IsWatchSuccess = false;
-    if (DemoAdNetwork* network = Network()) network->Show(m_RewardVideoAds);
+    if (AdNetwork* network = Network()) network->Show(m_RewardVideoAds);
 }
 
-void MaxMediationController::OnRewardedReport(const DemoAdReport& report) {
+void MaxMediationController::OnRewardedReport(const AdReport& report) {
     const bool current = report.adId == m_RewardVideoAds;
     switch (report.kind) {
     case Kind::Displayed:
@@ -174,22 +171,22 @@ void MaxMediationController::OnRewardedReport(const DemoAdReport& report) {
 void MaxMediationController::InitBannerAds() {
     spdlog::info("Banner MAX Init");
     m_ListensBanner = true;
-    if (DemoAdNetwork* network = Network()) bannerView = network->Load(AdFormat::Banner, BannerAdUnitID());
+    if (AdNetwork* network = Network()) bannerView = network->Load(AdFormat::Banner, BannerAdUnitID());
 }
 
 void MaxMediationController::ShowBannerAds() {
     // The demonstration service draws no banners; nothing in the game sets one up.
 }
 
-void MaxMediationController::OnRevenuePaid(const DemoAdReport& report) {
-    AnalyticsService* analytics = AnalyticsService::Instance();
-    if (!analytics) return;
+void MaxMediationController::OnRevenuePaid(const AdReport& report) {
+    if (!AnalyticsService::Exists()) return; // a device without the analytics service
+    AnalyticsService& analytics = AnalyticsService::Instance();
     const std::vector<AnalyticsParameter> parameters{
         {"ad_platform", std::string("MAX")}, {"ad_source", report.network},
         {"ad_unit_name", report.unitId},     {"ad_format", std::string(FormatName(report.format))},
         {"value", report.revenue},           {"currency", std::string("USD")}};
-    analytics->LogEvent("ad_impression", parameters);
-    analytics->LogEvent("ad_impression_abi", parameters);
+    analytics.LogEvent("ad_impression", parameters);
+    analytics.LogEvent("ad_impression_abi", parameters);
 }
 
 } // namespace game::SDK

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "game/ads/AdsMediationController.h"
+#include "game/ads/AdsSettings.h"
 
 namespace game::SDK {
 
@@ -10,18 +11,19 @@ namespace game::SDK {
 /// analytics itself, without the readiness gate.
 class MaxMediationController : public AdsMediationController {
 public:
-    MaxMediationController() { m_AdsMediationType = AdsMediationType::MAX; }
+    MaxMediationController(std::shared_ptr<AdNetwork> network, AdsSettings::Max settings)
+        : AdsMediationController(std::move(network)), m_Settings(std::move(settings)) {
+        m_AdsMediationType = AdsMediationType::MAX;
+        m_IsActive = m_Settings.m_IsActive;
+    }
 
-    std::string m_MaxSdkKey;      ///< a setting
-    std::string m_ApplicationKey; ///< copied from m_MaxSdkKey at start
-    std::string m_RewardAdUnitID_Android, m_RewardAdUnitID_IOS;
-    std::string m_InterstitialAdUnitID_Android, m_InterstitialAdUnitID_IOS;
-    std::string m_BannerAdUnitID_Android, m_BannerAdUnitID_IOS;
+    const AdsSettings::Max m_Settings; ///< the SDK key and the ad unit ids per platform
+    std::string m_ApplicationKey;      ///< copied from the SDK key at start
 
     // Every provider call uses the Android ids, on every platform.
-    const std::string& RewardAdUnitID() const { return m_RewardAdUnitID_Android; }
-    const std::string& InterstitialAdUnitID() const { return m_InterstitialAdUnitID_Android; }
-    const std::string& BannerAdUnitID() const { return m_BannerAdUnitID_Android; }
+    const std::string& RewardAdUnitID() const { return m_Settings.m_RewardAdUnitID_Android; }
+    const std::string& InterstitialAdUnitID() const { return m_Settings.m_InterstitialAdUnitID_Android; }
+    const std::string& BannerAdUnitID() const { return m_Settings.m_BannerAdUnitID_Android; }
 
     void InitBannerAds() override;
     void ShowBannerAds() override;
@@ -39,12 +41,12 @@ public:
 
 protected:
     void Start() override;
-    void OnReport(const DemoAdReport& report) override;
+    void OnReport(const AdReport& report) override;
 
 private:
-    void OnInterstitialReport(const DemoAdReport& report);
-    void OnRewardedReport(const DemoAdReport& report);
-    void OnRevenuePaid(const DemoAdReport& report);
+    void OnInterstitialReport(const AdReport& report);
+    void OnRewardedReport(const AdReport& report);
+    void OnRevenuePaid(const AdReport& report);
 
     bool m_ListensInterstitial = false, m_ListensRewarded = false, m_ListensBanner = false;
 };

@@ -19,17 +19,17 @@ bool ButtonDash::CanDash(const Character* player) { return player && !player->m_
 // A press held while the mana runs out keeps the button (it looks spent), and it must be pressed
 // again once the mana is back: Character ends the dash at 0 MP.
 void ButtonDash::Update() {
-    if (m_Button) m_Button->interactable = CanDash(Character::Instance.Get());
+    if (m_Button) m_Button->interactable = CanDash(m_Player.Get());
 }
 
 void ButtonDash::OnPointerDown() {
     isPressed = true;
-    if (Character* player = Character::Instance.Get()) player->Dash(true);
+    if (Character* player = m_Player.Get()) player->Dash(true);
 }
 
 void ButtonDash::OnPointerUp() {
     isPressed = false;
-    if (Character* player = Character::Instance.Get()) player->Dash(false);
+    if (Character* player = m_Player.Get()) player->Dash(false);
 }
 
 } // namespace game

@@ -36,16 +36,16 @@
 namespace game {
 
 namespace {
-const GameData& Data() { return *GameData::Instance(); }
+const GameData& Data() { return GameData::Instance(); }
 
-// The player's own actions move the daily quests (a world without a profile counts nothing).
+// The player's own actions move the daily quests (an arena played without a profile counts nothing).
 void CountForDailyQuests(MissionTargetID target) {
-    if (PlayerData* profile = PlayerData::Instance()) profile->CollectDailyQuest(target, 1);
+    if (PlayerData::Exists()) PlayerData::Instance().CollectDailyQuest(target, 1);
 }
 
 // And the bounty quest.
 void CountForBountyQuest(ItemType item) {
-    if (PlayerData* profile = PlayerData::Instance()) profile->CollectBountyQuest(item, 1);
+    if (PlayerData::Exists()) PlayerData::Instance().CollectBountyQuest(item, 1);
 }
 } // namespace
 
@@ -62,7 +62,6 @@ void Energy::Init(int level, float base) {
 }
 
 void Character::Awake() {
-    if (!Instance) Instance = this;
     if (!m_CharacterMovement) m_CharacterMovement = gameObject().GetComponent<CharacterMovement>();
 }
 
@@ -98,7 +97,7 @@ void Character::Init(const std::string& name, const std::string& /*country*/, in
     m_RebornCount = 2;
 
     // The weapon hangs on the model, so the skin comes first.
-    if (const FishStaticData* fish = SkinManager::Instance()->GetFishStaticData(fishID))
+    if (const FishStaticData* fish = SkinManager::Instance().GetFishStaticData(fishID))
         ChangeFishSkin(*fish, fishStar);
     ChangeWeapon(engine::Resources::Load(WeaponTemplateName(weaponID)), weaponID, weaponStar);
     m_StartRebornCount = m_RebornCount; // after the skill, which may add a life
@@ -120,7 +119,7 @@ void Character::InitBoss(const std::string& name, const std::string& /*country*/
     m_CurrentBonusSize = size;
     m_CurrentBonusTempSize = 0;
 
-    if (const FishStaticData* fish = SkinManager::Instance()->GetFishStaticData(fishID))
+    if (const FishStaticData* fish = SkinManager::Instance().GetFishStaticData(fishID))
         ChangeFishSkin(*fish, kBossStar);
     ChangeWeapon(engine::Resources::Load(WeaponTemplateName(weaponID)), weaponID, kBossStar);
     StartGame();
@@ -360,7 +359,7 @@ void Character::OnKillEnemy(Character& enemy) {
     if (IsPlayerCharacter()) {
         CountForDailyQuests(MissionTargetID::KILL_ENEMY); // a boss is an enemy too
         if (enemy.m_CharacterType == CharacterType::BOSS) CountForDailyQuests(MissionTargetID::KILL_BOSS);
-        if (PlayerData* profile = PlayerData::Instance()) profile->CollectSkull();
+        if (PlayerData::Exists()) PlayerData::Instance().CollectSkull();
     }
     for (BaseSkill* skill : m_Skills) skill->KillEnemy(1);
 }

@@ -54,10 +54,6 @@ public:
     static constexpr int kMinGoldPieces = 2, kMaxGoldPieces = 4;
     static constexpr int kDeathBuzzMs = 300; ///< the device buzzes this long when the player dies
 
-    /// The first character created: the player's (the roster spawns the player first). A destroyed
-    /// character counts as missing, and the next one created takes its place (a new world, a new test).
-    static inline engine::Ref<Character> Instance;
-
     // Set-up, called by the roster.
     void Init(const std::string& name, const std::string& country, int fishID, int level, int fishStar, int sizeLevel,
               int weaponID, int weaponStar, CharacterType characterType);
@@ -120,6 +116,8 @@ public:
     engine::TextRenderer* m_FishNameText = nullptr;
     int m_FishLevel = 1;
     int m_FishStar = 1;
+    /// The tier the kill-gold bonus of this fish is read with: a setting of the character templates, 1 for
+    /// all of them (the fish table's m_Tier does not change it).
     int m_FishTier = 1;
     CharacterType m_CharacterType = CharacterType::BOTCHARACTER;
     const engine::Template* m_Skrull = nullptr;

@@ -114,7 +114,9 @@ void BuildCharacter(engine::GameObject& root, CharacterType type, const BrainHoo
     if (brain) {
         brain(root, isPlayer);
     } else if (isPlayer) {
-        root.AddComponent<InputContronller>().m_CharacterMovement = &movement;
+        auto& input = root.AddComponent<InputContronller>();
+        input.m_CharacterMovement = &movement;
+        input.m_Character = &character;
     }
 }
 
@@ -230,7 +232,7 @@ void RegisterCharacterTemplates(BrainHook playerBrain, BrainHook botBrain) {
         BuildCharacter(root, CharacterType::BOSS, botBrain);
     });
 
-    const SkinManager& skins = *SkinManager::Instance();
+    const SkinManager& skins = SkinManager::Instance();
     const std::shared_ptr<const FishParts> parts = FishParts::LoadShipped();
     auto modelsMade = std::make_shared<int>(0);
     for (const FishStaticData& fish : skins.m_FishSkinData.m_FishStaticDatas) {

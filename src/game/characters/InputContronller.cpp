@@ -19,6 +19,7 @@ float Axis(engine::Key negative, engine::Key positive) {
 
 void InputContronller::Awake() {
     if (!m_CharacterMovement) m_CharacterMovement = gameObject().GetComponent<CharacterMovement>();
+    if (!m_Character) m_Character = gameObject().GetComponent<Character>();
 }
 
 void InputContronller::Update() {
@@ -28,9 +29,9 @@ void InputContronller::Update() {
     if (m_CharacterMovement) m_CharacterMovement->SetCurrentDirection(glm::vec3(dir, 0.0f));
 
     // As the dash button: pressed starts the dash, released ends it; a dash ended by empty mana needs a new press.
-    if (Character* player = Character::Instance.Get()) {
-        if (engine::Input::GetKeyDown(Key::Space)) player->Dash(true);
-        if (engine::Input::GetKeyUp(Key::Space)) player->Dash(false);
+    if (m_Character) {
+        if (engine::Input::GetKeyDown(Key::Space)) m_Character->Dash(true);
+        if (engine::Input::GetKeyUp(Key::Space)) m_Character->Dash(false);
     }
 }
 

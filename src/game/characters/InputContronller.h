@@ -7,6 +7,7 @@
 
 namespace game {
 
+class Character;
 class CharacterMovement;
 
 /// Steers the player's fish from the on-screen joystick or the arrow keys, and dashes while Space is
@@ -17,6 +18,7 @@ public:
     /// The HUD hands it over when it opens; until then only the keyboard steers.
     std::function<glm::vec2()> m_Joystick;
     CharacterMovement* m_CharacterMovement = nullptr;
+    Character* m_Character = nullptr; ///< the fish it steers, on the same object
 
 protected:
     void Awake() override;

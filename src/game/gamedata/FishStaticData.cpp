@@ -24,13 +24,11 @@ std::optional<std::string> FishStaticData::GetModel(int star) const {
 std::optional<std::string> FishStaticData::GetSkrull(int star) const { return ByStar(m_Skrulls, star); }
 
 std::optional<std::string> FishStaticData::GetFishSprite(int star) const {
-    const SkinManager* skins = SkinManager::Instance();
-    return skins ? skins->GetFishSprite(m_ID, star) : std::nullopt;
+    return SkinManager::Instance().GetFishSprite(m_ID, star);
 }
 
 const SkillConfigDatas* FishStaticData::GetSkillConfigData() const {
-    const GameData* gameData = GameData::Instance();
-    return gameData ? gameData->GetSkillConfigData(m_SkillID) : nullptr;
+    return GameData::Instance().GetSkillConfigData(m_SkillID);
 }
 
 } // namespace game

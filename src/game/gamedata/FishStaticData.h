@@ -13,7 +13,7 @@ namespace game {
 struct FishStaticData {
     int m_ID = 0;
     std::string m_Name;
-    int m_Tier = 1; // 1 to 3; selects the kill-gold tier bonus
+    int m_Tier = 1; // 1 to 3; the inventory tab and the recipes (kill gold uses Character::m_FishTier)
     Rarity m_Rarity = Rarity::COMMON;
     UnlockSkinType m_UnlockType = UnlockSkinType::USE_GOLD;
     int m_UnlockCost = 0; // gems, gold or ads to watch, by unlock type

@@ -9,7 +9,7 @@
 #include "game/gamedata/EnumValue.h"
 #include "game/gamedata/ItemPackageNode.h"
 #include "game/gamedata/PlayableRange.h"
-#include "game/profile/PlayerData.h"
+#include "game/gamedata/PlayerProgress.h"
 
 namespace game {
 
@@ -248,8 +248,7 @@ void GameDataTables::Load(const std::filesystem::path& dataDir) {
 }
 
 const MapConfig& GameDataTables::GetCurrentMapConfig() const {
-    const PlayerData* profile = PlayerData::Instance();
-    return GetMapConfigBySkullCount(profile ? profile->m_SkullCount : 0);
+    return GetMapConfigBySkullCount(m_Player ? m_Player->GetSkullCount() : 0);
 }
 
 const MapConfig& GameDataTables::GetMapConfigBySkullCount(int skulls) const {
@@ -277,11 +276,11 @@ float GameDataTables::GetSushiSizeByLevel(int level) const {
 std::vector<ItemPackage> GameDataTables::GetBoxRewards(BoxType type) const {
     switch (type) {
     case BoxType::BOUNTY:
-        return m_BoxConfigs.m_BountyBoxConfig.GetRandomRewards();
+        return m_BoxConfigs.m_BountyBoxConfig.GetRandomRewards(m_Player);
     case BoxType::RARE:
-        return m_BoxConfigs.m_RareBoxConfig.GetRandomRewards();
+        return m_BoxConfigs.m_RareBoxConfig.GetRandomRewards(m_Player);
     case BoxType::EPIC:
-        return m_BoxConfigs.m_EpicBoxConfig.GetRandomRewards();
+        return m_BoxConfigs.m_EpicBoxConfig.GetRandomRewards(m_Player);
     }
     return {};
 }

@@ -20,6 +20,8 @@
 
 namespace game {
 
+class PlayerProgress;
+
 // One size level of a fish in a match: row i describes size level i + 1.
 struct SushiRequire {
     int level = 0;
@@ -59,6 +61,9 @@ struct QuestConfigs {
 
 class GameDataTables {
 public:
+    /// The player the map, the box gold and the box credits follow; set by the profile while it lives.
+    PlayerProgress* m_Player = nullptr;
+
     static constexpr float stat_dashing_bonus_speed = 130.0f;
     static constexpr float stat_dashing_mp_cost_per_second = 40.0f;
 
@@ -77,7 +82,7 @@ public:
     void Load(const std::filesystem::path& dataDir);
 
     // --- Maps and growth ---
-    // The map of the profile's skull count (none yet counts as 0 skulls).
+    // The map of the player's skull count (no player yet counts as 0 skulls).
     const MapConfig& GetCurrentMapConfig() const;
     // The first map whose m_SkullToPass is above `skulls`; the last when all are reached.
     const MapConfig& GetMapConfigBySkullCount(int skulls) const;
@@ -97,7 +102,7 @@ public:
     }
 
     // --- Boxes and the bounty quest ---
-    // The rewards of one box of that type, already credited to the profile; none for another value.
+    // The rewards of one box of that type, already credited to the player; none for another value.
     std::vector<ItemPackage> GetBoxRewards(BoxType type) const;
 
     // --- Icons, shop, quests ---

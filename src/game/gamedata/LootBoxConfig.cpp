@@ -8,7 +8,7 @@
 #include "game/gamedata/ChanceTable.h"
 #include "game/gamedata/EnumValue.h"
 #include "game/gamedata/ItemPackageNode.h"
-#include "game/profile/PlayerData.h"
+#include "game/gamedata/PlayerProgress.h"
 
 namespace game {
 
@@ -54,21 +54,20 @@ int LootBoxConfig::GetGoldAmount(int level) {
     return static_cast<int>(x) / 10 * 10;
 }
 
-std::vector<ItemPackage> LootBoxConfig::GetRandomRewards() const {
+std::vector<ItemPackage> LootBoxConfig::GetRandomRewards(PlayerProgress* player) const {
     ChanceTable<const ItemChance*> table;
     for (const ItemChance& row : itemChances) table.AddItem(&row, row.chance);
 
-    PlayerData* profile = PlayerData::Instance();
     std::vector<ItemPackage> rewards;
-    const int gold = GetGoldAmount(profile ? profile->m_CurrentLevel : 1);
+    const int gold = GetGoldAmount(player ? player->GetCurrentLevel() : 1);
     rewards.push_back({0, ItemType::GOLD, Rarity::COMMON, gold});
-    if (profile) profile->AddResource(gold, ItemType::GOLD);
+    if (player) player->AddResource(gold, ItemType::GOLD);
     for (int i = 1; i < totalReward; ++i) {
         const auto row = table.GetRandomItem();
         if (!row) break; // the data check keeps such boxes out
         const ItemPackage reward{0, (*row)->item.it, Rarity::RARE, (*row)->GetRandomAmount()};
         rewards.push_back(reward);
-        if (profile) profile->AddResource(reward.am, reward.it);
+        if (player) player->AddResource(reward.am, reward.it);
     }
     return rewards;
 }

@@ -7,6 +7,8 @@
 
 namespace game {
 
+class PlayerProgress;
+
 /// One weighted row of a box: the kind given (`item.it`; the rest of `item` is not used), the amount range
 /// [minValue, maxValue) and the weight.
 struct ItemChance {
@@ -26,8 +28,8 @@ struct LootBoxConfig {
     int totalReward = 1;
     std::vector<ItemChance> itemChances;
 
-    /// The rewards of one opened box, each already credited to the profile (when one exists).
-    std::vector<ItemPackage> GetRandomRewards() const;
+    /// The rewards of one opened box, each already credited to `player` (when there is one).
+    std::vector<ItemPackage> GetRandomRewards(PlayerProgress* player) const;
 
     /// The box's gold at player level `level` (taken as 1 to 10000): (30 × level)^1.1 + 390 in single
     /// precision, down to a multiple of 10.

@@ -38,15 +38,11 @@ std::string SkillConfigDatas::FormatDescription(const std::string& format, float
 }
 
 std::string SkillConfigDatas::GetSkillDescription(int level) const {
-    const GameData* gameData = GameData::Instance();
-    if (gameData == nullptr) return {};
-    return FormatDescription(gameData->GetGameTextByID(textDesID), GetValueByLevel(level));
+    return FormatDescription(GameData::Instance().GetGameTextByID(textDesID), GetValueByLevel(level));
 }
 
 std::optional<std::string> SkillConfigDatas::GetSkillSprite() const {
-    const GameData* gameData = GameData::Instance();
-    if (gameData == nullptr) return std::nullopt;
-    return gameData->GetSkillSprite(spriteName);
+    return GameData::Instance().GetSkillSprite(spriteName);
 }
 
 } // namespace game

@@ -7,6 +7,6 @@ namespace game {
 SkinManager::SkinManager(std::filesystem::path dataDir)
     : ServiceSingleton(/*detachFromParent=*/true), m_DataDir(std::move(dataDir)) {}
 
-void SkinManager::InitService() { Load(m_DataDir, GameData::Instance()); }
+void SkinManager::InitService() { Load(m_DataDir, &GameData::Instance()); }
 
 } // namespace game

@@ -10,8 +10,7 @@ std::optional<std::string> WeaponStaticData::GetWeaponSprite(int star) const {
 }
 
 const SkillConfigDatas* WeaponStaticData::GetSkillConfigData() const {
-    const GameData* gameData = GameData::Instance();
-    return gameData ? gameData->GetSkillWeaponConfigData(m_SkillID) : nullptr;
+    return GameData::Instance().GetSkillWeaponConfigData(m_SkillID);
 }
 
 std::string WeaponStaticData::GetSkillName() const {

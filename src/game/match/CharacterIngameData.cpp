@@ -14,10 +14,9 @@ CharacterIngameData::CharacterIngameData(int score, bool isEnemyCanAttackPlayer)
     m_CharacterName = info.m_Name;
     m_Country = info.m_Country;
     auto& random = engine::Random::Default();
-    if (SkinManager* skins = SkinManager::Instance()) {
-        m_CurrentFishSkin = skins->GetRandomFishID(random);
-        m_CurrentWeaponSkin = skins->GetRandomWeaponID(random);
-    }
+    const SkinManager& skins = SkinManager::Instance();
+    m_CurrentFishSkin = skins.GetRandomFishID(random);
+    m_CurrentWeaponSkin = skins.GetRandomWeaponID(random);
     m_CurrentFishlevel = random.RangeInt(1, 31);
     m_CurrentFishStar = random.RangeInt(1, 4);
     m_CurrentWeaponStar = random.RangeInt(1, 4);

@@ -47,7 +47,7 @@ void GameManager::StartGame() {
     }
     match.HandleScoreRank();
     SpawnStar(kStarCount);
-    if (PlayerData* profile = PlayerData::Instance()) profile->CollectDailyQuest(MissionTargetID::PLAY_LEVEL, 1);
+    if (PlayerData::Exists()) PlayerData::Instance().CollectDailyQuest(MissionTargetID::PLAY_LEVEL, 1);
 }
 
 void GameManager::Update() {
@@ -124,10 +124,7 @@ void GameManager::RemoveItem(engine::GameObject* item) {
 
 void GameManager::CollectGold(engine::Transform& goldTrans, int value) {
     // Credited at once: the end screen's claim adds its total on top.
-    if (PlayerData* profile = PlayerData::Instance()) {
-        profile->AddResource(value, ItemType::GOLD);
-        profile->CollectBountyQuest(ItemType::GOLD, value);
-    }
+    if (PlayerData::Exists()) PlayerData::Instance().AddGold(value);
     m_GoldInGame += value;
     GameSound::Play(Sounds::kEatGold);
     if (UICIngame* hud = UICIngame::Find(); hud && hud->IsActive()) hud->EffecCollectGold(goldTrans, m_GoldInGame);

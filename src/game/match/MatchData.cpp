@@ -32,8 +32,7 @@ const std::uint32_t kCrowdLayers = Layers::Mask(Layers::Fish) | Layers::Mask(Lay
 
 // How far the picture of a fish of this size level and bonus size (per cent) reaches from its centre.
 float BodyReach(int sizeLevel, float bonusSize) {
-    const GameData* data = GameData::Instance();
-    const float base = data ? data->GetSushiSizeByLevel(sizeLevel) : 1.0f;
+    const float base = GameData::Instance().GetSushiSizeByLevel(sizeLevel);
     return kFishLength * (base + base * bonusSize / 100.0f);
 }
 } // namespace
@@ -46,9 +45,9 @@ void MatchData::Awake() {
 
 void MatchData::InitGame(int startScore) {
     spdlog::info("Init");
-    PlayerData* profile = PlayerData::Instance();
-    const GameData* data = GameData::Instance();
-    const MapConfig* map = data ? &data->GetCurrentMapConfig() : nullptr;
+    // A match played without a profile (tools, benchmarks, arena tests) plays the defaults.
+    PlayerData* profile = PlayerData::Exists() ? &PlayerData::Instance() : nullptr;
+    const MapConfig* map = &GameData::Instance().GetCurrentMapConfig();
     if (map != m_CurrentMapConfig) {
         if (engine::GameObject* old = m_Map.Get()) SimplePool::Despawn(old);
         m_Map.Reset();
@@ -257,26 +256,26 @@ CharacterIngameData* MatchData::GetPlayerInGameData() {
 }
 
 int MatchData::SkullCount() {
-    const PlayerData* profile = PlayerData::Instance();
-    return profile ? profile->m_SkullCount : 0;
+    const PlayerProgress* player = GameData::Instance().m_Player;
+    return player ? player->GetSkullCount() : 0;
 }
 
 int MatchData::GetCurrentMapID() const {
-    const GameData* data = GameData::Instance();
-    return data && !data->m_MapConfigs.empty() ? data->GetCurrentMapConfig().m_ID : 1;
+    const GameData& data = GameData::Instance();
+    return data.m_MapConfigs.empty() ? 1 : data.GetCurrentMapConfig().m_ID;
 }
 
 float MatchData::GetMapSkullProgress() const {
-    const GameData* data = GameData::Instance();
-    if (!data || data->m_MapConfigs.empty()) return 0.0f;
-    const int need = data->GetCurrentMapConfig().m_SkullToPass;
+    const GameData& data = GameData::Instance();
+    if (data.m_MapConfigs.empty()) return 0.0f;
+    const int need = data.GetCurrentMapConfig().m_SkullToPass;
     const int have = SkullCount();
     return need > 0 ? static_cast<float>(have) / static_cast<float>(need) : 1.0f;
 }
 
 std::string MatchData::GetMapSkullProgressString() const {
-    const GameData* data = GameData::Instance();
-    const int need = data && !data->m_MapConfigs.empty() ? data->GetCurrentMapConfig().m_SkullToPass : 0;
+    const GameData& data = GameData::Instance();
+    const int need = data.m_MapConfigs.empty() ? 0 : data.GetCurrentMapConfig().m_SkullToPass;
     const int have = SkullCount();
     return std::to_string(have) + "/" + std::to_string(need);
 }

@@ -7,7 +7,7 @@ namespace game {
 
 void RandomCharacterInfor::Awake() {
     if (!m_Datas.empty()) return;
-    if (GameData* data = GameData::Instance()) m_Datas = CharacterInfor::LoadList(data->m_DataDir / "bot_names.json");
+    m_Datas = CharacterInfor::LoadList(GameData::Instance().m_DataDir / "bot_names.json");
 }
 
 CharacterInfor RandomCharacterInfor::CreateRandom() const {

@@ -16,7 +16,7 @@
 #include "game/gamedata/GameData.h"
 #include "game/match/GameManager.h"
 #include "game/match/MatchData.h"
-#include "game/menus/SettingSwitches.h"
+#include "game/screens/SettingSwitches.h"
 #include "game/menus/UIFish.h"
 #include "game/menus/UIResourceBar.h"
 #include "game/profile/PlayerData.h"
@@ -125,8 +125,8 @@ void UICMainMenu::Init() {
 
 void UICMainMenu::Setup() {
     UICanvas::Setup();
-    const GameData* data = GameData::Instance();
-    const int map = data && !data->m_MapConfigs.empty() ? data->GetCurrentMapConfig().m_ID : 1;
+    const GameData& data = GameData::Instance();
+    const int map = data.m_MapConfigs.empty() ? 1 : data.GetCurrentMapConfig().m_ID;
     for (int i = 0; i < static_cast<int>(m_MapList.size()); ++i)
         m_MapList[static_cast<std::size_t>(i)]->SetActive(map == i + 1);
     SettingSwitches::ApplyAudio();
@@ -141,9 +141,9 @@ void UICMainMenu::Open() {
     // Shown first, so the aquarium has its size when the fish choose where to swim.
     UICanvas::Open();
     SpawnAllUIFish();
-    PlayerData* profile = PlayerData::Instance();
-    if (profile && !profile->m_IsFirstTimeOpen) {
-        profile->SetIsFirstTimeOpen(true);
+    // Without a profile (the data check, benchmarks) the menu waits for Play.
+    if (PlayerData::Exists() && !PlayerData::Instance().m_IsFirstTimeOpen) {
+        PlayerData::Instance().SetIsFirstTimeOpen(true);
         OnClickButtonPlay();
     }
 }
@@ -154,12 +154,11 @@ void UICMainMenu::Close() {
 }
 
 void UICMainMenu::SpawnAllUIFish() {
-    const PlayerData* profile = PlayerData::Instance();
-    if (!profile || !m_FishTemplate) return;
+    if (!PlayerData::Exists() || !m_FishTemplate) return;
     // The fish pick their places in the zone's rectangle: lay the screens out if no frame has yet.
     if (auto* canvas = Singleton<UI_Game>::Instance().CanvasParentTF->gameObject().GetComponent<engine::Canvas>())
         canvas->Layout();
-    for (const FishPlayerData& fish : profile->GetOwnedFishes()) {
+    for (const FishPlayerData& fish : PlayerData::Instance().GetOwnedFishes()) {
         UIFish* ui = SimplePool::Spawn<UIFish>(m_FishTemplate, glm::vec3(0.0f));
         if (!ui) continue;
         ui->Init(fish.id, *m_FishZone);
@@ -177,7 +176,7 @@ void UICMainMenu::OnClickButtonPlay() {
     Singleton<MatchData>::Instance().InitGame(MatchData::kStartScore);
     if (auto* loading = manager->OpenUI<UICLoadingMatch>(UIID::UICLoadingMatch))
         loading->Setup([] { Singleton<GameManager>::Instance().StartGame(); });
-    if (PlayerData* profile = PlayerData::Instance()) profile->IncreasePlayedGame();
+    if (PlayerData::Exists()) PlayerData::Instance().IncreasePlayedGame();
     // The analytics event of a started game goes here once analytics exist.
 }
 

@@ -88,15 +88,13 @@ void UIFish::ShowFish(const std::string& sprite, const FishPartPivots* pivots) {
 }
 
 void UIFish::Init(int id, engine::RectTransform& parent) {
-    const PlayerData* profile = PlayerData::Instance();
+    const PlayerData& profile = PlayerData::Instance(); // the aquarium shows the profile's own fish
     int star = 1;
-    if (profile) {
-        for (const FishPlayerData& owned : profile->GetOwnedFishes())
-            if (owned.id == id) star = owned.st;
-    }
-    const SkinManager* skins = SkinManager::Instance();
-    ShowFish(skins ? skins->GetFishSprite(id, star).value_or("") : "", m_PartsTable ? m_PartsTable->Find(id) : nullptr);
-    m_MarkSelectFish->SetActive(profile && profile->m_StartFish == id);
+    for (const FishPlayerData& owned : profile.GetOwnedFishes())
+        if (owned.id == id) star = owned.st;
+    ShowFish(SkinManager::Instance().GetFishSprite(id, star).value_or(""),
+             m_PartsTable ? m_PartsTable->Find(id) : nullptr);
+    m_MarkSelectFish->SetActive(profile.m_StartFish == id);
     m_Parent = &parent;
     transform().SetParent(&parent.transform(), false);
     m_Rect->SetAnchored({0.5f, 0.5f}, {0, 0}, kFishSize);

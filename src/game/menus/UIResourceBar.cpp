@@ -20,8 +20,8 @@ void UIResourceBar::Awake() {
 }
 
 void UIResourceBar::UpdateAmount() {
-    const PlayerData* profile = PlayerData::Instance();
-    if (m_TextAmount) m_TextAmount->text = std::to_string(profile ? profile->GetResourceAmount(m_Type) : 0);
+    const int amount = PlayerData::Exists() ? PlayerData::Instance().GetResourceAmount(m_Type) : 0;
+    if (m_TextAmount) m_TextAmount->text = std::to_string(amount);
 }
 
 UIGoldBar& UIGoldBar::Build(engine::RectTransform& node) { return UIResourceBar::Build<UIGoldBar>(node, kGoldIcon); }

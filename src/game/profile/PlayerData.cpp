@@ -1,5 +1,7 @@
 #include "game/profile/PlayerData.h"
 
+#include <algorithm>
+
 #include <spdlog/spdlog.h>
 
 #include <limits>
@@ -19,13 +21,6 @@ namespace {
 
 constexpr int kBountyBoxTarget = 10;
 
-// The tables of the game data service; empty ones where there is none.
-const GameDataTables& Tables() {
-    static const GameDataTables kNoTables;
-    const GameData* data = GameData::Instance();
-    return data ? *data : kNoTables;
-}
-
 std::string AdsWatchKey(std::string_view kind, int id) {
     return std::string(Keys::key_ads_watch_count_) + std::string(kind) + std::to_string(id);
 }
@@ -34,14 +29,15 @@ std::string AdsWatchKey(std::string_view kind, int id) {
 
 PlayerData::PlayerData(engine::PreferenceStore& preferences, const engine::Clock* clock)
     : m_Store(preferences), m_Clock(clock ? *clock : m_DeviceClock) {
-    for (ResourceData* counter : {&m_Gold, &m_Gem, &m_CardFish, &m_CardWeapon, &m_BoxRare, &m_BoxEpic})
-        counter->m_Store = &m_Store;
-    m_PreAds = std::make_unique<PreAdsRefills>(Tables().m_PreAdsRefillConfig, m_Store, m_Clock,
+    for (ResourceData& counter : m_Resources) counter.m_Store = &m_Store;
+    m_PreAds = std::make_unique<PreAdsRefills>(GameData::Instance().m_PreAdsRefillConfig, m_Store, m_Clock,
                                                [this](const ItemPackage& ip) { AddResource(ip); });
 }
 
 void PlayerData::InitService() {
-    m_DailyQuestManager = std::make_unique<DailyQuestManager>(m_Store, m_Clock, Tables());
+    GameData& data = GameData::Instance();
+    data.m_Player = this; // the bounty quest made while loading already follows the stored skulls
+    m_DailyQuestManager = std::make_unique<DailyQuestManager>(m_Store, m_Clock, data);
     m_DailyQuestManager->m_PayReward = [this](const ItemPackage& ip) {
         AddItem(ip);
         SaveDataToLocal();
@@ -49,6 +45,10 @@ void PlayerData::InitService() {
     Load();
     // The daily list needs the quest table and the profile, both loaded now.
     m_DailyQuestManager->Load();
+}
+
+void PlayerData::OnDestroy() {
+    if (GameData::Exists() && GameData::Instance().m_Player == this) GameData::Instance().m_Player = nullptr;
 }
 
 void PlayerData::Update() { m_PreAds->Update(); }
@@ -67,9 +67,9 @@ void PlayerData::Load() {
     m_IsFirstTimeOpen = LoadSetting(Keys::key_is_first_time_open, false);
     m_ControlsHintShown = LoadSetting(Keys::key_controls_hint_shown, false);
     LoadBountyQuest();
-    for (ResourceData* counter : {&m_Gold, &m_Gem, &m_CardFish, &m_CardWeapon, &m_BoxRare, &m_BoxEpic}) counter->Load();
+    for (ResourceData& counter : m_Resources) counter.Load();
     // Ids in no table (an edited save) are left out; without the catalogue (some tests) every id is taken.
-    const SkinManager* skins = SkinManager::Instance();
+    const SkinManager* skins = SkinManager::Exists() ? &SkinManager::Instance() : nullptr;
     const auto isFish = [skins](int id) { return !skins || skins->GetFishStaticData(id) != nullptr; };
     const auto isWeapon = [skins](int id) { return !skins || skins->GetWeaponStaticData(id) != nullptr; };
     m_FishCollector.Load(m_Store, isFish);
@@ -116,23 +116,23 @@ void PlayerData::LoadPlayerInfor() {
 void PlayerData::LoadAdsWatchCounts() {
     m_FishAdsWatchCount.clear();
     m_WeaponAdsWatchCount.clear();
-    const SkinManager* skins = SkinManager::Instance();
-    if (!skins) return;
-    for (const FishStaticData& fish : skins->m_FishSkinData.m_FishStaticDatas)
+    if (!SkinManager::Exists()) return; // without the catalogue (some tests) no fish counts its ads
+    const SkinManager& skins = SkinManager::Instance();
+    for (const FishStaticData& fish : skins.m_FishSkinData.m_FishStaticDatas)
         m_FishAdsWatchCount[fish.m_ID] = m_Store.ReadInt(AdsWatchKey("Fish_", fish.m_ID), 0, 0, playable::kMaxCost);
-    for (const WeaponStaticData& weapon : skins->m_WeaponSkinData.m_WeaponStaticDatas)
+    for (const WeaponStaticData& weapon : skins.m_WeaponSkinData.m_WeaponStaticDatas)
         m_WeaponAdsWatchCount[weapon.m_ID] =
             m_Store.ReadInt(AdsWatchKey("Weapon_", weapon.m_ID), 0, 0, playable::kMaxCost);
 }
 
 void PlayerData::SaveAdsWatchCounts() {
-    const SkinManager* skins = SkinManager::Instance();
-    if (!skins) return;
-    for (const FishStaticData& fish : skins->m_FishSkinData.m_FishStaticDatas) {
+    if (!SkinManager::Exists()) return;
+    const SkinManager& skins = SkinManager::Instance();
+    for (const FishStaticData& fish : skins.m_FishSkinData.m_FishStaticDatas) {
         if (fish.m_UnlockType == UnlockSkinType::WATCH_ADS)
             m_Store.WriteInt(AdsWatchKey("Fish_", fish.m_ID), m_FishAdsWatchCount[fish.m_ID]);
     }
-    for (const WeaponStaticData& weapon : skins->m_WeaponSkinData.m_WeaponStaticDatas) {
+    for (const WeaponStaticData& weapon : skins.m_WeaponSkinData.m_WeaponStaticDatas) {
         if (weapon.m_UnlockType == UnlockSkinType::WATCH_ADS)
             m_Store.WriteInt(AdsWatchKey("Weapon_", weapon.m_ID), m_WeaponAdsWatchCount[weapon.m_ID]);
     }
@@ -165,7 +165,13 @@ void PlayerData::AddResources(const std::vector<ItemPackage>& packages) {
     for (const ItemPackage& ip : packages) AddResource(ip);
 }
 
-void PlayerData::AddResource(int amount, ItemType itemType) {
+void PlayerData::AddResource(int amount, ItemType itemType) { Credit(amount, itemType, Earned::Grant); }
+
+void PlayerData::AddGold(int amount) { Credit(amount, ItemType::GOLD, Earned::InMatch); }
+
+void PlayerData::AddGem(int amount) { Credit(amount, ItemType::GEM, Earned::Grant); }
+
+void PlayerData::Credit(int amount, ItemType itemType, Earned earned) {
     ResourceData* counter = GetResourceData(itemType);
     if (!counter) {
         spdlog::warn("The profile keeps no count of {}: a grant of {} is not kept", EnumName(itemType), amount);
@@ -173,6 +179,7 @@ void PlayerData::AddResource(int amount, ItemType itemType) {
     }
     counter->Add(amount);
     AfterResourceChange();
+    if (earned == Earned::InMatch && itemType == ItemType::GOLD) CollectBountyQuest(ItemType::GOLD, amount);
 }
 
 void PlayerData::ConsumeResource(int amount, ItemType itemType) {
@@ -212,22 +219,9 @@ ResourceData* PlayerData::GetResourceData(ItemType itemType) {
 }
 
 const ResourceData* PlayerData::GetResourceData(ItemType itemType) const {
-    switch (itemType) {
-    case ItemType::GOLD:
-        return &m_Gold;
-    case ItemType::GEM:
-        return &m_Gem;
-    case ItemType::CARD_FISH:
-        return &m_CardFish;
-    case ItemType::CARD_WEAPON:
-        return &m_CardWeapon;
-    case ItemType::BOX_RARE:
-        return &m_BoxRare;
-    case ItemType::BOX_EPIC:
-        return &m_BoxEpic;
-    default:
-        return nullptr;
-    }
+    const auto counter = std::find_if(m_Resources.begin(), m_Resources.end(),
+                                      [&](const ResourceData& r) { return r.itemType == itemType; });
+    return counter == m_Resources.end() ? nullptr : &*counter;
 }
 
 void PlayerData::AddItem(const ItemPackage& ip) {
@@ -254,11 +248,6 @@ void PlayerData::CollectSkull() {
     m_Store.WriteInt(Keys::key_skull_count, m_SkullCount);
 }
 
-void PlayerData::AddGold(int amount) {
-    AddResource(amount, ItemType::GOLD);
-    CollectBountyQuest(ItemType::GOLD, amount);
-}
-
 // --- Bounty ---
 
 void PlayerData::LoadBountyQuest() {
@@ -267,8 +256,7 @@ void PlayerData::LoadBountyQuest() {
         return;
     }
     m_BountyQuest = BountyQuest{};
-    if (const GameData* data = GameData::Instance())
-        m_BountyQuest.CreateNew(*data, std::string(Keys::key_bounty_quest));
+    m_BountyQuest.CreateNew(GameData::Instance(), std::string(Keys::key_bounty_quest));
     m_BountyQuest.Save(m_Store);
 }
 
@@ -280,7 +268,7 @@ void PlayerData::CollectBountyQuest(ItemType itemType, int amount) {
 
 void PlayerData::ClaimBountyQuest() {
     AddResource(m_BountyQuest.reward);
-    if (const GameData* data = GameData::Instance()) m_BountyQuest.CreateNew(*data);
+    m_BountyQuest.CreateNew(GameData::Instance());
     m_BountyQuest.Save(m_Store);
     EventManager::TriggerEvent("UpdateBountyQuest");
 }
@@ -310,9 +298,20 @@ void PlayerData::SetControlsHintShown(bool shown) {
     SaveSetting(Keys::key_controls_hint_shown, shown);
 }
 
-void PlayerData::SaveStartFish() { m_Store.WriteInt(Keys::key_start_fish, m_StartFish); }
-void PlayerData::SaveStartWeapon() { m_Store.WriteInt(Keys::key_start_weapon, m_StartWeapon); }
-void PlayerData::SaveCurrentLevel() { m_Store.WriteInt(Keys::key_current_level, m_CurrentLevel); }
+void PlayerData::SaveStartFish(int id) {
+    m_StartFish = id;
+    m_Store.WriteInt(Keys::key_start_fish, id);
+}
+
+void PlayerData::SaveStartWeapon(int id) {
+    m_StartWeapon = id;
+    m_Store.WriteInt(Keys::key_start_weapon, id);
+}
+
+void PlayerData::SaveCurrentLevel(int level) {
+    m_CurrentLevel = level;
+    m_Store.WriteInt(Keys::key_current_level, level);
+}
 void PlayerData::SavePlayerInfor() { m_Store.WriteRecord(Keys::key_player_ingame_data, m_PlayerInfor); }
 
 void PlayerData::IncreasePlayedGame() {
@@ -324,7 +323,7 @@ int PlayerData::GetTotalPlayedGame() const {
 }
 
 void PlayerData::SaveDataToLocal() {
-    for (ResourceData* counter : {&m_Gold, &m_Gem, &m_CardFish, &m_CardWeapon, &m_BoxRare, &m_BoxEpic}) counter->Save();
+    for (ResourceData& counter : m_Resources) counter.Save();
     m_FishCollector.Save();
     m_WeaponCollector.Save();
     m_BountyQuest.Save(m_Store);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/platform/SystemClock.h"
 #include "game/gamedata/CharacterInfor.h"
 #include "game/gamedata/GameTypes.h"
+#include "game/gamedata/PlayerProgress.h"
 #include "game/profile/FishCollector.h"
 #include "game/profile/PreAdsRefills.h"
 #include "game/profile/ProfileStore.h"
@@ -29,18 +31,21 @@ namespace game {
 /// every stored value when created and writes every change to the preference store before returning,
 /// so nothing needs saving at exit. Counter changes raise "UpdateResource". Main thread only.
 /// The stored keys and their forms are listed in docs/stored-keys.md.
-class PlayerData : public ServiceSingleton<PlayerData> {
+class PlayerData : public ServiceSingleton<PlayerData>, public PlayerProgress {
 public:
     /// `clock` tells the refills and the daily quests the time; the device clock when none is given.
     explicit PlayerData(engine::PreferenceStore& preferences, const engine::Clock* clock = nullptr);
 
     // --- Resources ---
+    // Every credit runs through one path (Credit below): the counter, "UpdateResource", and the bounty
+    // quest for the gold a match pays.
     /// FISH and WEAPON add that fish or weapon (`ip.id`; the amount is not used); other kinds add `ip.am`.
     void AddResource(const ItemPackage& ip);
     void AddResources(const std::vector<ItemPackage>& packages);
-    /// Adds to the kind's counter and raises "UpdateResource". A kind without a counter is refused with a
-    /// warning (the data check keeps such grants out of the tables).
-    void AddResource(int amount, ItemType itemType);
+    /// A grant (a box, a refill, a quest reward): adds to the kind's counter and raises "UpdateResource";
+    /// it counts nothing toward the bounty quest. A kind without a counter is refused with a warning (the
+    /// data check keeps such grants out of the tables).
+    void AddResource(int amount, ItemType itemType) override;
     /// Subtracts without any check (callers ask IsEnoughResource first); the counter may go below zero.
     void ConsumeResource(int amount, ItemType itemType);
     void ConsumeResource(int amount, CurrencyType currency);
@@ -51,12 +56,12 @@ public:
     /// The counter of GOLD, GEM, CARD_FISH, CARD_WEAPON, BOX_RARE or BOX_EPIC; nullptr for other kinds.
     ResourceData* GetResourceData(ItemType itemType);
     const ResourceData* GetResourceData(ItemType itemType) const;
-    int GetGold() const { return m_Gold.GetAmount(); }
-    int GetGem() const { return m_Gem.GetAmount(); }
-    /// Gold won outside a pickup (the end-of-match claim): the counter, then the bounty quest.
+    int GetGold() const { return GetResourceAmount(ItemType::GOLD); }
+    int GetGem() const { return GetResourceAmount(ItemType::GEM); }
+    /// Gold a match pays (picked up, or claimed at its end): the counter, then the bounty quest.
     void AddGold(int amount);
     /// Gems never count toward the bounty quest.
-    void AddGem(int amount) { AddResource(amount, ItemType::GEM); }
+    void AddGem(int amount);
     void ConsumeGem(int amount) { ConsumeResource(amount, ItemType::GEM); }
     void ConsumeGold(int amount) { ConsumeResource(amount, ItemType::GOLD); }
     /// A quest reward: GOLD, GEM, CARD_FISH, CARD_WEAPON (and GOLD_SMALL_PACKAGE, which has no counter)
@@ -64,6 +69,8 @@ public:
     void AddItem(const ItemPackage& ip);
 
     // --- Skulls (one per enemy the player's fish kills; they choose the map) ---
+    int GetSkullCount() const override { return m_SkullCount; }
+    int GetCurrentLevel() const override { return m_CurrentLevel; }
     /// One more skull, counted toward the bounty quest, then stored.
     void CollectSkull();
 
@@ -84,10 +91,10 @@ public:
     void SetIsFirstTimeOpen(bool opened);
     void SetControlsHintShown(bool shown);
 
-    // --- Selection, level and player record: assign the field, then save it ---
-    void SaveStartFish();
-    void SaveStartWeapon();
-    void SaveCurrentLevel();
+    // --- Selection, level and player record: one call sets and stores ---
+    void SaveStartFish(int id);
+    void SaveStartWeapon(int id);
+    void SaveCurrentLevel(int level);
     void SavePlayerInfor();
 
     // --- Matches started, on the stored value (no copy in memory) ---
@@ -153,6 +160,7 @@ public:
     std::unique_ptr<DailyQuestManager> m_DailyQuestManager;
     std::unique_ptr<PreAdsRefills> m_PreAds;
     CharacterInfor m_PlayerInfor;
+    // Read freely; changed only through SaveCurrentLevel, SaveStartFish and SaveStartWeapon, which store.
     int m_CurrentLevel = 1;
     int m_StartFish = 1;
     int m_StartWeapon = 1;
@@ -163,12 +171,13 @@ public:
     bool m_IsFirstTimeOpen = false;
     bool m_ControlsHintShown = false; ///< the first match's hint of the controls has been shown
     BountyQuest m_BountyQuest;
-    ResourceData m_Gold{ItemType::GOLD, "r_gld", 0};
-    ResourceData m_Gem{ItemType::GEM, "r_gm", 0};
-    ResourceData m_CardFish{ItemType::CARD_FISH, "r_cf", 0};
-    ResourceData m_CardWeapon{ItemType::CARD_WEAPON, "r_cw", 0};
-    ResourceData m_BoxRare{ItemType::BOX_RARE, "r_br", 0};
-    ResourceData m_BoxEpic{ItemType::BOX_EPIC, "r_be", 0};
+    /// The six counters, each under its own key, in the order they are loaded and saved.
+    std::array<ResourceData, 6> m_Resources{{{ItemType::GOLD, "r_gld", 0},
+                                             {ItemType::GEM, "r_gm", 0},
+                                             {ItemType::CARD_FISH, "r_cf", 0},
+                                             {ItemType::CARD_WEAPON, "r_cw", 0},
+                                             {ItemType::BOX_RARE, "r_br", 0},
+                                             {ItemType::BOX_EPIC, "r_be", 0}}};
     FishCollector m_FishCollector;
     WeaponCollector m_WeaponCollector;
     std::map<int, int> m_FishAdsWatchCount;
@@ -176,7 +185,9 @@ public:
     std::map<int, int> m_WeaponAdsWatchCount;
 
 protected:
+    /// Tells the game data that it is the player, then loads.
     void InitService() override;
+    void OnDestroy() override;
     /// Advances the refill timers.
     void Update() override;
 
@@ -189,6 +200,10 @@ private:
     void SaveAdsWatchCounts();
     bool LoadSetting(std::string_view key, bool defaultOn) const;
     void SaveSetting(std::string_view key, bool on);
+    /// Where a credit comes from: a grant, or a match's pay.
+    enum class Earned { Grant, InMatch };
+    /// The one credit path. Only gold a match pays counts toward the bounty quest.
+    void Credit(int amount, ItemType itemType, Earned earned);
     void AfterResourceChange();
 
     ProfileStore m_Store;

@@ -1,5 +1,7 @@
 #include "game/profile/PreAdsRefills.h"
 
+#include "game/profile/Keys.h"
+
 namespace game {
 
 namespace {
@@ -11,13 +13,14 @@ RewardRefillAds Default(std::string_view key, const RefillDefault& refill, const
 
 PreAdsRefills::PreAdsRefills(const PreAdsRefillConfig& defaults, const ProfileStore& store, const engine::Clock& clock,
                              std::function<void(const ItemPackage&)> pay)
-    : m_FreePreAdsGoldRefill(Default(key_preads_gold, defaults.m_FreePreAdsGoldRefill, store, clock)),
-      m_FreePreAdsGemRefill(Default(key_preads_gem, defaults.m_FreePreAdsGemRefill, store, clock)),
-      m_FreePreAdsFishCardRefill(Default(key_preads_fish_card, defaults.m_FreePreAdsFishCardRefill, store, clock)),
+    : m_FreePreAdsGoldRefill(Default(Keys::key_preads_gold, defaults.m_FreePreAdsGoldRefill, store, clock)),
+      m_FreePreAdsGemRefill(Default(Keys::key_preads_gem, defaults.m_FreePreAdsGemRefill, store, clock)),
+      m_FreePreAdsFishCardRefill(
+          Default(Keys::key_preads_fish_card, defaults.m_FreePreAdsFishCardRefill, store, clock)),
       m_FreePreAdsWeaponCardRefill(
-          Default(key_preads_weapon_card, defaults.m_FreePreAdsWeaponCardRefill, store, clock)),
-      m_FreeAdsBoxRefill(kFreeBoxSeconds, 1, std::string(key_ads_box), store, clock), m_Store(store), m_Clock(clock),
-      m_Pay(std::move(pay)) {}
+          Default(Keys::key_preads_weapon_card, defaults.m_FreePreAdsWeaponCardRefill, store, clock)),
+      m_FreeAdsBoxRefill(kFreeBoxSeconds, 1, std::string(Keys::key_ads_box), store, clock), m_Store(store),
+      m_Clock(clock), m_Pay(std::move(pay)) {}
 
 void PreAdsRefills::LoadPreAds() {
     for (RewardRefillAds* refill : {&m_FreePreAdsGoldRefill, &m_FreePreAdsGemRefill, &m_FreePreAdsFishCardRefill,

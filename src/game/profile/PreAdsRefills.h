@@ -15,11 +15,6 @@ namespace game {
 /// ("key_ads_box", every 3 hours). The screens reach them through the profile.
 class PreAdsRefills {
 public:
-    static constexpr std::string_view key_preads_gold = "key_arf_c";
-    static constexpr std::string_view key_preads_gem = "key_arf_g";
-    static constexpr std::string_view key_preads_fish_card = "key_arf_fc";
-    static constexpr std::string_view key_preads_weapon_card = "key_arf_wc";
-    static constexpr std::string_view key_ads_box = "key_ads_box";
     static constexpr int kFreeBoxSeconds = 10800;
 
     /// The four refills as a new profile has them (`defaults`) and the free-box timer, all full; `pay` grants a

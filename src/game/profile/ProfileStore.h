@@ -60,19 +60,26 @@ public:
     /// cannot be read are left out: the whole old text is kept aside and the good records are stored.
     template <class T>
     std::vector<T> ReadList(std::string_view key) const {
+        return ReadList<T>(key, ParseRecord<T>, RecordText<T>);
+    }
+
+    /// The same for records with a text form of their own: `parse` gives a piece's record, or nullopt for a
+    /// piece it cannot read; `write` gives a record's text.
+    template <class T, class Parse, class Write>
+    std::vector<T> ReadList(std::string_view key, Parse parse, Write write) const {
         const std::string text = ReadText(key);
         std::vector<T> records;
         if (text.empty()) return records;
         int bad = 0;
         for (std::string_view piece : SplitBars(text)) {
-            if (auto record = ParseRecord<T>(piece))
+            if (std::optional<T> record = parse(piece))
                 records.push_back(std::move(*record));
             else
                 ++bad;
         }
         if (bad > 0) {
             KeepDamaged(key, text, std::to_string(bad) + " record(s) not of the expected form");
-            if (!records.empty()) WriteList(key, records);
+            if (!records.empty()) WriteText(key, JoinList(records, write));
         }
         return records;
     }
@@ -89,12 +96,18 @@ public:
     /// Stores the records' JSON texts joined by "|" (none after the last).
     template <class T>
     bool WriteList(std::string_view key, const std::vector<T>& records) const {
+        return WriteText(key, JoinList(records, RecordText<T>));
+    }
+
+    /// The stored form of a list: each record's text by `write`, joined by "|" (none after the last).
+    template <class T, class Write>
+    static std::string JoinList(const std::vector<T>& records, Write write) {
         std::string text;
         for (const T& record : records) {
             if (!text.empty()) text += '|';
-            text += nlohmann::json(record).dump();
+            text += write(record);
         }
-        return WriteText(key, text);
+        return text;
     }
 
     /// Keeps the unreadable value of `key` under the first free "<key>.damaged", "<key>.damaged-2", ..., logs one
@@ -103,6 +116,10 @@ public:
 
 private:
     static std::vector<std::string_view> SplitBars(std::string_view text);
+    template <class T>
+    static std::string RecordText(const T& record) {
+        return nlohmann::json(record).dump();
+    }
 
     engine::PreferenceStore* m_Preferences;
 };

@@ -10,6 +10,16 @@
 
 namespace game {
 
+namespace {
+std::optional<std::unique_ptr<DailyQuest>> ParseQuest(std::string_view piece) {
+    std::unique_ptr<DailyQuest> quest = DailyQuest::FromJsonString(std::string(piece));
+    if (!quest) return std::nullopt;
+    return quest;
+}
+
+std::string QuestText(const std::unique_ptr<DailyQuest>& quest) { return quest->ToJsonString(); }
+} // namespace
+
 DailyQuestManager::DailyQuestManager(const ProfileStore& store, const engine::Clock& clock, const GameDataTables& table)
     : m_Store(store), m_Clock(clock), m_Table(table) {}
 
@@ -33,18 +43,9 @@ void DailyQuestManager::CreateNewQuestList() {
 void DailyQuestManager::LoadDailyQuest() {
     spdlog::info("LoadDailyQuest");
     ClearList();
-    const std::string stored = GetDailyQuestData();
-    int unreadable = 0;
-    std::size_t start = 0;
-    while (!stored.empty() && start <= stored.size()) {
-        const std::size_t bar = std::min(stored.find('|', start), stored.size());
-        const std::string piece = stored.substr(start, bar - start);
-        start = bar + 1;
-        std::unique_ptr<DailyQuest> record = DailyQuest::FromJsonString(piece);
-        if (!record) {
-            ++unreadable;
-            continue;
-        }
+    // Unreadable records are left out, and the whole old text kept aside, by the store.
+    for (std::unique_ptr<DailyQuest>& record :
+         m_Store.ReadList<std::unique_ptr<DailyQuest>>(Keys::key_daily_quest, ParseQuest, QuestText)) {
         const QuestConfig* row = GetQuestConfig(record->tgID);
         if (!row) {
             spdlog::warn("Daily quest of target {} dropped: the quest table has no row for it",
@@ -57,9 +58,6 @@ void DailyQuestManager::LoadDailyQuest() {
         quest->SetReward(ItemPackage{0, row->reward.it, Rarity::COMMON, row->reward.am});
         Append(std::move(quest));
     }
-    // The whole old text is kept aside; the good records are stored again below.
-    if (unreadable > 0)
-        m_Store.KeepDamaged(Keys::key_daily_quest, stored, std::to_string(unreadable) + " unreadable quest record(s)");
     // The list keeps the time it was made; a clock set back before it restarts the day from now, so the
     // list neither renews early nor waits for the clock to catch up.
     if (m_AcceptTime > m_Clock.Now())
@@ -108,11 +106,7 @@ engine::DateTime DailyQuestManager::GetDailyQuestAcceptTime() const {
 }
 
 void DailyQuestManager::SaveDailyQuest() {
-    std::string text;
-    for (const auto& quest : m_CurrentDailyQuests) {
-        if (!text.empty()) text += '|';
-        text += quest->ToJsonString();
-    }
+    std::string text = ProfileStore::JoinList(m_CurrentDailyQuests, QuestText);
     if (m_Stored && text == m_StoredText) return;
     if (m_Store.WriteText(Keys::key_daily_quest, text)) {
         m_StoredText = std::move(text);

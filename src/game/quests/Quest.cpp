@@ -48,9 +48,8 @@ void Quest::OnCollect(int num) {
 void Quest::Claim() { iclm = 1; }
 
 std::string Quest::GetDescription() const {
-    const GameData* data = GameData::Instance();
-    if (!qif || !data) return "Default Description";
-    std::string text = data->GetGameTextByID(qif->dID);
+    if (!qif) return "Default Description";
+    std::string text = GameData::Instance().GetGameTextByID(qif->dID);
     if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(targetAmount));
     return text;
 }

@@ -153,8 +153,7 @@ void UICEndGame::Setup(bool isWin, int highestRank, int kill, int killBoss, int 
     m_HighestRank = highestRank;
     m_Kill = kill;
     m_KillBoss = killBoss;
-    const GameData* data = GameData::Instance();
-    m_ResultCoinGain = ResultBonus(data ? data->GetBonusWinGold() : 0, isWin);
+    m_ResultCoinGain = ResultBonus(GameData::Instance().GetBonusWinGold(), isWin);
     m_TotalCoinGain = coinGain + m_ResultCoinGain;
     m_WinBanner->SetActive(isWin);
     m_LoseBanner->SetActive(!isWin);
@@ -163,11 +162,10 @@ void UICEndGame::Setup(bool isWin, int highestRank, int kill, int killBoss, int 
     m_TextKillBoss->text = fmt::format("KILL BOSS: {}", killBoss);
     m_Angle = SectorAngle();
     GameSound::Play(isWin ? Sounds::kJingleWin : Sounds::kJingleLose);
-    PlayerData* profile = PlayerData::Instance();
-    const SkinManager* skins = SkinManager::Instance();
-    if (profile && skins) {
-        const FishPlayerData* fish = profile->GetSelectedFishData();
-        if (auto sprite = skins->GetFishSprite(profile->m_StartFish, fish ? fish->st : 1))
+    if (PlayerData::Exists()) {
+        PlayerData& profile = PlayerData::Instance();
+        const FishPlayerData* fish = profile.GetSelectedFishData();
+        if (auto sprite = SkinManager::Instance().GetFishSprite(profile.m_StartFish, fish ? fish->st : 1))
             m_ImageFish->sprite = *sprite;
     }
     m_TextCoinGain->text = std::to_string(m_TotalCoinGain);
@@ -256,7 +254,7 @@ void UICEndGame::BackToMenu() {
 
 void UICEndGame::OnClickButtonClaim() {
     // The gold picked up in the match is in the profile already; the claim adds the whole shown total.
-    if (PlayerData* profile = PlayerData::Instance()) profile->AddResource(m_TotalCoinGain, ItemType::GOLD);
+    if (PlayerData::Exists()) PlayerData::Instance().AddResource(m_TotalCoinGain, ItemType::GOLD);
     Claimed();
     BackToMenu();
     ShowInterstitialIfReady();
@@ -267,8 +265,9 @@ void UICEndGame::OnClickButtonClaimBonus() {
 }
 
 void UICEndGame::ShowInterstitialIfReady() {
-    SDK::AdsManager* ads = SDK::AdsManager::Instance();
-    if (ads && ads->IsReadyToShowInterstitial()) ads->ShowInterstitial(nullptr, nullptr, true);
+    if (!SDK::AdsManager::Exists()) return; // a run without the service layer
+    SDK::AdsManager& ads = SDK::AdsManager::Instance();
+    if (ads.IsReadyToShowInterstitial()) ads.ShowInterstitial(nullptr, nullptr, true);
 }
 
 void UICEndGame::OnWatchSuccess() {
@@ -284,7 +283,7 @@ void UICEndGame::OnWatchSuccess() {
 
 engine::Routine UICEndGame::PayBonusAndLeave() {
     co_await engine::WaitSeconds{kBurstWaitSeconds};
-    if (PlayerData* profile = PlayerData::Instance()) profile->AddResource(m_CoinGainBonus, ItemType::GOLD);
+    if (PlayerData::Exists()) PlayerData::Instance().AddResource(m_CoinGainBonus, ItemType::GOLD);
     BackToMenu();
 }
 

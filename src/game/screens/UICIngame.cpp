@@ -231,8 +231,9 @@ void UICIngame::Build(engine::GameObject& root) {
 }
 
 UICIngame* UICIngame::Find() {
-    UI_Game* ui = Singleton<UI_Game>::Existing();
-    return ui && ui->IsOpened(UIID::UICIngame) ? ui->GetUI<UICIngame>(UIID::UICIngame) : nullptr;
+    if (!Singleton<UI_Game>::Exists()) return nullptr;
+    UI_Game& ui = Singleton<UI_Game>::Instance();
+    return ui.IsOpened(UIID::UICIngame) ? ui.GetUI<UICIngame>(UIID::UICIngame) : nullptr;
 }
 
 Character* UICIngame::m_Chateacter() const { return Singleton<MatchData>::Instance().m_PlayerCharacter.Get(); }
@@ -248,6 +249,7 @@ void UICIngame::Init() {
 void UICIngame::Open() {
     UICanvas::Open();
     if (Character* player = m_Chateacter()) {
+        m_ButtonDash->m_Player = player;
         if (auto* input = player->gameObject().GetComponent<InputContronller>()) {
             // Through a weak handle: the HUD may go before the fish does.
             input->m_Joystick = [stick = engine::Ref<engine::Joystick>(m_Joystick)] {
@@ -275,13 +277,13 @@ void UICIngame::Open() {
 }
 
 void UICIngame::ShowControlsHint() {
-    PlayerData* profile = PlayerData::Instance();
-    const bool show = profile && !profile->m_ControlsHintShown;
+    // Without a profile (the data check, benchmarks) there is no first match to show it in.
+    const bool show = PlayerData::Exists() && !PlayerData::Instance().m_ControlsHintShown;
     m_ControlsHint->SetActive(show);
     if (!show) return;
-    profile->SetControlsHintShown(true);
-    const GameData* data = GameData::Instance();
-    for (const auto& [label, key] : m_HintTexts) label->text = data ? data->GetGameTextByID(std::stoi(key->str())) : "";
+    PlayerData::Instance().SetControlsHintShown(true);
+    const GameData& data = GameData::Instance();
+    for (const auto& [label, key] : m_HintTexts) label->text = data.GetGameTextByID(std::stoi(key->str()));
     m_HintSkill->SetActive(m_SkillButton->gameObject().activeSelf());
 }
 

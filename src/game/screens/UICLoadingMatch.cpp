@@ -23,7 +23,6 @@ namespace game {
 namespace {
 constexpr int kColumns = 3;
 constexpr float kRowWidth = 560, kRowHeight = 96, kGap = 28;
-const engine::SpriteName kNoFlag{"Flag_None"}; // before the game data exists
 } // namespace
 
 void UICLoadingMatch::Build(engine::GameObject& root) {
@@ -48,8 +47,7 @@ void UICLoadingMatch::Build(engine::GameObject& root) {
 }
 
 std::string UICLoadingMatch::GetCountryFlag(const std::string& country) {
-    const GameData* data = GameData::Instance();
-    return data ? data->m_CountryFlagConfig.GetCountryFlag(country) : std::string(kNoFlag);
+    return GameData::Instance().m_CountryFlagConfig.GetCountryFlag(country);
 }
 
 void UICLoadingMatch::Setup(std::function<void()> onLoadingCompleteCallBack) {

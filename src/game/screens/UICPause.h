@@ -1,5 +1,5 @@
 #pragma once
-#include "game/menus/SettingSwitches.h"
+#include "game/screens/SettingSwitches.h"
 #include "game/screens/UICanvas.h"
 
 namespace engine {

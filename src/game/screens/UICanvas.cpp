@@ -37,9 +37,8 @@ void UICanvas::Close() {
 bool UICanvas::IsActive() const { return gameObject().activeInHierarchy(); }
 
 void UICanvas::ShowRewardVideoWhileOpen(const std::string& placement, std::function<void()> watched) {
-    SDK::AdsManager* ads = SDK::AdsManager::Instance();
-    if (!ads) return;
-    ads->ShowRewardVideo(
+    if (!SDK::AdsManager::Exists()) return; // a run without the service layer shows no video
+    SDK::AdsManager::Instance().ShowRewardVideo(
         placement,
         [self = engine::Ref<UICanvas>(this), watched = std::move(watched)] {
             if (const UICanvas* screen = self.Get(); screen && screen->manager->IsOpenedUI(screen->m_ID)) watched();

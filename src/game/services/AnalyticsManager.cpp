@@ -1,12 +1,12 @@
 #include "game/services/AnalyticsManager.h"
 
-#include "game/ads/FirebaseManager.h"
-
 namespace game::SDK {
 
 namespace {
 void Log(const std::string& name, const std::vector<AnalyticsParameter>& parameters = {}) {
-    if (FirebaseManager* firebase = FirebaseManager::Instance()) firebase->LogFirebaseEvent(name, parameters);
+    // Events are dropped until the analytics service is ready, and so before it exists.
+    if (!AnalyticsManager::Exists()) return;
+    if (const AnalyticsManager::Send& send = AnalyticsManager::Instance().m_Send) send(name, parameters);
 }
 } // namespace
 

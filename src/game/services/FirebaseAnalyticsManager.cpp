@@ -9,7 +9,7 @@ void FirebaseAnalyticsManager::LogEvent(const std::string& eventName) { LogEvent
 void FirebaseAnalyticsManager::LogEvent(const std::string& eventName,
                                         const std::vector<AnalyticsParameter>& parameters) {
     try {
-        if (AnalyticsService* service = AnalyticsService::Instance()) service->LogEvent(eventName, parameters);
+        AnalyticsService::Instance().LogEvent(eventName, parameters);
     } catch (const std::exception& e) {
         spdlog::info("EX {}", e.what());
     }
@@ -17,7 +17,7 @@ void FirebaseAnalyticsManager::LogEvent(const std::string& eventName,
 
 void FirebaseAnalyticsManager::SetUserProperty(const std::string& propertyName, const std::string& property) {
     try {
-        if (AnalyticsService* service = AnalyticsService::Instance()) service->SetUserProperty(propertyName, property);
+        AnalyticsService::Instance().SetUserProperty(propertyName, property);
     } catch (const std::exception&) {
         // A property the service refuses is not worth disturbing anyone.
     }

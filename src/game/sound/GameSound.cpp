@@ -21,8 +21,8 @@ void PlayerKill(int killsInARow) {
 }
 
 void Vibrate(int milliseconds) {
-    const PlayerData* profile = PlayerData::Instance();
-    if (profile && profile->m_IsHapticOn) engine::Vibration::Vibrate(milliseconds);
+    // Without a profile (the data check, benchmarks) nothing vibrates.
+    if (PlayerData::Exists() && PlayerData::Instance().m_IsHapticOn) engine::Vibration::Vibrate(milliseconds);
 }
 
 } // namespace game::GameSound

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/match/GameManager.h"
-#include "game/menus/SettingSwitches.h"
+#include "game/screens/SettingSwitches.h"
 #include "game/screens/UI_Game.h"
 #include "game/sound/GameSound.h"
 #include "game/sound/SoundNames.h"

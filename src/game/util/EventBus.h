@@ -25,7 +25,7 @@ public:
     /// Adds `action` under `eventName`; the returned id removes it again (the same action added twice
     /// runs twice and has two ids).
     static ListenerID StartListening(const std::string& eventName, Action action) {
-        Self* bus = ServiceSingleton<Self>::Instance();
+        Self* bus = ServiceSingleton<Self>::Registered();
         if (!bus) return 0;
         const ListenerID id = bus->m_NextListener++;
         bus->eventDictionary[eventName].push_back({id, std::move(action)});
@@ -34,7 +34,7 @@ public:
 
     /// Removes one listener; the name stays registered even when nothing listens any more.
     static void StopListening(const std::string& eventName, ListenerID id) {
-        Self* bus = ServiceSingleton<Self>::Instance();
+        Self* bus = ServiceSingleton<Self>::Registered();
         if (!bus) return;
         auto it = bus->eventDictionary.find(eventName);
         if (it == bus->eventDictionary.end()) return;
@@ -42,7 +42,7 @@ public:
     }
 
     static void TriggerEvent(const std::string& eventName) {
-        Self* bus = ServiceSingleton<Self>::Instance();
+        Self* bus = ServiceSingleton<Self>::Registered();
         if (!bus) return;
         auto it = bus->eventDictionary.find(eventName);
         if (it == bus->eventDictionary.end()) return;
@@ -53,7 +53,7 @@ public:
 
     /// Safe from any thread. Returns false (and drops the action) when no bus exists.
     static bool AddEventNextFrame(Action action) {
-        Self* bus = ServiceSingleton<Self>::Instance();
+        Self* bus = ServiceSingleton<Self>::Registered();
         if (!bus) return false;
         std::lock_guard lock(bus->m_QueueLock);
         bus->eventStack.push_back(std::move(action));

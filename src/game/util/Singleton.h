@@ -1,31 +1,33 @@
 #pragma once
+#include "engine/core/Assert.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "game/util/TypeName.h"
 
 namespace game {
 
-/// The one instance of a scene controller (GameManager, MatchData, ...), found on first use.
-/// When the scene that held it is gone, the next access searches again, and if nothing is found
-/// creates an object "<Type> (Singleton)" carrying a fresh T.
+/// The one instance of a scene controller (GameManager, MatchData, ...), found in the loaded scenes on
+/// first use and cached; when the scene that held it is gone, the next access searches again. Looking
+/// it up never creates one: the scene's builder does, and a lookup with none there is a broken invariant.
 template <class T>
 class Singleton {
 public:
     static T& Instance() {
-        if (T* cached = m_Instance.Get()) return *cached;
-        auto& scenes = engine::SceneManager::Current();
-        T* found = scenes.template FindObjectOfType<T>();
-        if (!found) {
-            engine::GameObject& go = scenes.CreateGameObject(TypeName<T>() + " (Singleton)");
-            found = &go.AddComponent<T>();
-        }
-        m_Instance = found;
+        T* found = Find();
+        ENGINE_ASSERT(found, "no " + TypeName<T>() + ": a scene controller looked up before its scene built it");
         return *found;
     }
-    /// The cached instance without searching or creating one; nullptr when none is alive.
-    static T* Existing() { return m_Instance.Get(); }
+    /// Whether the scene holding the controller is loaded (for code that also runs outside it).
+    static bool Exists() { return Find() != nullptr; }
 
 private:
+    static T* Find() {
+        if (T* cached = m_Instance.Get()) return cached;
+        if (!engine::SceneManager::HasCurrent()) return nullptr;
+        m_Instance = engine::SceneManager::Current().template FindObjectOfType<T>();
+        return m_Instance.Get();
+    }
+
     static inline engine::Ref<T> m_Instance;
 };
 

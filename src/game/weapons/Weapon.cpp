@@ -41,8 +41,7 @@ void Weapon::Init(Character& charater, int star, int id) {
 
 void Weapon::InitSkill() {
     if (!m_Skill) return;
-    const GameData* data = GameData::Instance();
-    m_Skill->Init(*this, m_Star, data ? data->GetSkillWeaponConfigData(m_ID) : nullptr);
+    m_Skill->Init(*this, m_Star, GameData::Instance().GetSkillWeaponConfigData(m_ID));
 }
 
 void Weapon::ResetSkill() {

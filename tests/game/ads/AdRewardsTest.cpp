@@ -19,7 +19,7 @@ TEST(AdRewardsTest, RefillPlacementsAreTheKeysWithoutTheirPrefix) {
 
 TEST(AdRewardsTest, ARefillVideoWatchedToTheEndGivesOneClaimAtOnce) {
     AdsFixture f(kQuickAds, nullptr, {}, true);
-    PlayerData& profile = *PlayerData::Instance();
+    PlayerData& profile = PlayerData::Instance();
     const std::string key(Keys::key_preads_gold);
     f.WaitForStart();
     ASSERT_TRUE(f.StepUntil([&] { return f.ads().IsRewardVideoLoaded(); }));
@@ -35,7 +35,7 @@ TEST(AdRewardsTest, ARefillVideoWatchedToTheEndGivesOneClaimAtOnce) {
 TEST(AdRewardsTest, TheFreeBoxVideoUsesTheBoxAndOpensItOnlyWhenWatched) {
     AdsFixture f({{"video_seconds", 30}, {"close_button_seconds", 0.1}}, nullptr, {}, true);
     f.card().autoplay = false;
-    PlayerData& profile = *PlayerData::Instance();
+    PlayerData& profile = PlayerData::Instance();
     f.WaitForStart();
     ASSERT_TRUE(f.StepUntil([&] { return f.ads().IsRewardVideoLoaded(); }));
     ASSERT_TRUE(profile.IsFreeAdsBoxReady());

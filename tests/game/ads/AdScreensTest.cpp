@@ -24,7 +24,7 @@
 #include "game/screens/UICRevive.h"
 #include "game/screens/UI_Game.h"
 #include "game/services/AnalyticsService.h"
-#include "game/services/ServiceLayer.h"
+#include "app/ServiceLayer.h"
 #include "game/util/EventBus.h"
 #include "game/util/Singleton.h"
 #include "support/ArenaFixture.h"
@@ -41,14 +41,14 @@ protected:
         engine::GameObject& services = arena.engine().scenes().CreateGameObject("Services");
         services.AddComponent<PlayerData>(store);
         services.AddComponent<SDK::EventManager>();
-        SDK::AddServiceLayer(services,
-                             {.dataDir = FINBLADE_TEST_DATA_DIR "/data", .profileDir = dir.Path(), .autoplay = true});
+        SDK::AddServiceLayer(
+            services, {.dataDir = FINBLADE_TEST_DATA_DIR "/data", .profileDir = dir.Path(), .adsAutoplay = true});
         profile().SetIsFirstTimeOpen(true); // a player past the first start: the menu waits for Play
     }
     UI_Game& ui() { return Singleton<UI_Game>::Instance(); }
-    PlayerData& profile() { return *PlayerData::Instance(); }
-    SDK::AdsManager& ads() { return *SDK::AdsManager::Instance(); }
-    SDK::DemoAdCard& card() { return SDK::DemoAdService::Instance()->card(); }
+    PlayerData& profile() { return PlayerData::Instance(); }
+    SDK::AdsManager& ads() { return SDK::AdsManager::Instance(); }
+    SDK::DemoAdCard& card() { return SDK::DemoAdService::Instance().card(); }
 
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000) {
         for (int i = 0; i < maxFrames && !done(); ++i) {
@@ -58,7 +58,7 @@ protected:
         return done();
     }
     int Completed(const std::string& placement) {
-        SDK::AnalyticsService::Instance()->Flush();
+        SDK::AnalyticsService::Instance().Flush();
         std::ifstream in(dir.Path() / SDK::AnalyticsService::kFileName);
         int n = 0;
         for (std::string line; std::getline(in, line);) {
@@ -82,7 +82,7 @@ TEST_F(AdScreensTest, ReviveWatchesAdsReviveAndRevivesOnlyAfterTheVideo) {
     EXPECT_EQ(revived, 0);
     EXPECT_TRUE(ui().IsOpenedUI(UIID::UICRevive));
     // Analytics drop what comes before readiness, which arrives from another thread.
-    ASSERT_TRUE(StepUntil([] { return SDK::FirebaseManager::Instance()->IsFirebaseReady(); }));
+    ASSERT_TRUE(StepUntil([] { return SDK::FirebaseManager::Instance().IsFirebaseReady(); }));
 
     revive = ui().OpenUI<UICRevive>(UIID::UICRevive);
     revive->Setup([&](bool) { ++revived; }, [&](bool) { ++lost; });
@@ -98,7 +98,7 @@ TEST_F(AdScreensTest, ReviveWatchesAdsReviveAndRevivesOnlyAfterTheVideo) {
 }
 
 TEST_F(AdScreensTest, AReviveScreenClosedDuringTheVideoRevivesNothing) {
-    ASSERT_TRUE(StepUntil([] { return SDK::FirebaseManager::Instance()->IsFirebaseReady(); }));
+    ASSERT_TRUE(StepUntil([] { return SDK::FirebaseManager::Instance().IsFirebaseReady(); }));
     int revived = 0;
     auto* revive = ui().OpenUI<UICRevive>(UIID::UICRevive);
     revive->Setup([&](bool) { ++revived; }, [](bool) {});
@@ -113,7 +113,7 @@ TEST_F(AdScreensTest, AReviveScreenClosedDuringTheVideoRevivesNothing) {
 
 TEST_F(AdScreensTest, EndScreenAdClaimPaysTheMultiplierTimesTheTotal) {
     arena.matchData().InitGame(50);
-    ASSERT_TRUE(StepUntil([] { return SDK::FirebaseManager::Instance()->IsFirebaseReady(); }));
+    ASSERT_TRUE(StepUntil([] { return SDK::FirebaseManager::Instance().IsFirebaseReady(); }));
     for (const bool win : {true, false}) {
         auto* end = ui().OpenUI<UICEndGame>(UIID::UICEndGame);
         end->Setup(win, 1, 0, 0, 100);

@@ -15,7 +15,7 @@
 #include "game/gamedata/SkinManager.h"
 #include "game/profile/PlayerData.h"
 #include "game/services/AnalyticsService.h"
-#include "game/services/ServiceLayer.h"
+#include "app/ServiceLayer.h"
 #include "game/util/EventBus.h"
 
 namespace game::SDK {
@@ -59,7 +59,7 @@ AdsFixture::AdsFixture(nlohmann::json demoSettings, nlohmann::json remoteConfig,
         services.AddComponent<SkinManager>(FINBLADE_TEST_DATA_DIR "/data");
         services.AddComponent<PlayerData>(*m_Store);
     }
-    AddServiceLayer(services, {.dataDir = FINBLADE_TEST_DATA_DIR "/data", .profileDir = m_Dir, .autoplay = true});
+    AddServiceLayer(services, {.dataDir = FINBLADE_TEST_DATA_DIR "/data", .profileDir = m_Dir, .adsAutoplay = true});
     if (beforeStart) beforeStart(ads());
 }
 
@@ -92,11 +92,11 @@ void AdsFixture::StepSeconds(double seconds) {
 }
 
 void AdsFixture::WaitForStart() {
-    StepUntil([this] { return ads().IsMediationReady() && FirebaseManager::Instance()->IsFirebaseReady(); });
+    StepUntil([this] { return ads().IsMediationReady() && FirebaseManager::Instance().IsFirebaseReady(); });
 }
 
 std::vector<nlohmann::json> AdsFixture::Events() {
-    AnalyticsService::Instance()->Flush();
+    AnalyticsService::Instance().Flush();
     std::vector<nlohmann::json> out;
     std::ifstream in(m_Dir / AnalyticsService::kFileName);
     for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));

@@ -26,10 +26,10 @@ public:
     ~AdsFixture();
 
     const std::filesystem::path& profileDir() const { return m_Dir; }
-    AdsManager& ads() { return *AdsManager::Instance(); }
-    DemoAdService& demo() { return *DemoAdService::Instance(); }
+    AdsManager& ads() { return AdsManager::Instance(); }
+    DemoAdService& demo() { return DemoAdService::Instance(); }
     DemoAdCard& card() { return demo().card(); }
-    DemoAdNetwork& network(AdsMediationType provider) { return demo().Network(provider); }
+    DemoAdNetwork& network(AdsMediationType provider) { return *demo().Network(provider); }
 
     void Step(int frames = 1);
     /// Steps (giving the service threads a moment each frame) until `done` holds; false after `maxFrames`.

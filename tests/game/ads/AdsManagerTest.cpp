@@ -211,8 +211,8 @@ TEST(AdsManagerTest, SecondProviderWalksThroughItsUnitIdsAndWrapsAround) {
     auto* admob = dynamic_cast<AdmobMediationController*>(f.ads().GetSelectedInterstitialMediation());
     ASSERT_NE(admob, nullptr);
     admob->m_AdmobID_Intertitials.ids = {"first", "second", "third"};
-    const int listener = f.network(AdsMediationType::ADMOB).Subscribe([&](const DemoAdReport& r) {
-        if (r.format != AdFormat::Interstitial || r.kind != DemoAdReport::Kind::LoadFailed) return;
+    const int listener = f.network(AdsMediationType::ADMOB).Subscribe([&](const AdReport& r) {
+        if (r.format != AdFormat::Interstitial || r.kind != AdReport::Kind::LoadFailed) return;
         std::lock_guard guard(lock);
         failedUnits.push_back(r.unitId);
     });

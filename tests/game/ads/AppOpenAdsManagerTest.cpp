@@ -25,7 +25,7 @@ bool ShowsAppOpen(AdsFixture& f) { return f.card().IsPresenting(); }
 
 // Steps until the app-open ad has loaded (and the remote values are read).
 AppOpenAdsManager& Ready(AdsFixture& f, FakeUtc& clock) {
-    AppOpenAdsManager& aoa = *AppOpenAdsManager::Instance();
+    AppOpenAdsManager& aoa = AppOpenAdsManager::Instance();
     aoa.m_UtcNow = [&clock] { return clock.now; };
     f.WaitForStart();
     EXPECT_TRUE(f.StepUntil([&] { return aoa.HasLoadedAd() && aoa.m_UpdateRemoteConfigSuccess; }));
@@ -82,7 +82,7 @@ TEST(AppOpenAdsManagerTest, FirstLoadAdShowsOnceWhileTheGameStillLoads) {
     for (const bool loadingEnded : {false, true}) {
         SCOPED_TRACE(loadingEnded ? "the loading screen ended first" : "still loading");
         AdsFixture f(kAdStaysUp, {{"remote_aoa_active", true}, {"remote_aoa_show_first_time_active", true}});
-        AppOpenAdsManager& aoa = *AppOpenAdsManager::Instance();
+        AppOpenAdsManager& aoa = AppOpenAdsManager::Instance();
         aoa.m_IsDoneShowAdsFirstTime = loadingEnded;
         f.WaitForStart();
         const bool shown = f.StepUntil([&] { return aoa.m_IsShowingAd; }, 120);

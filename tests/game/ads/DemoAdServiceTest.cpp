@@ -54,16 +54,16 @@ TEST(DemoAdSettingsTest, AFolderInsteadOfAFileGivesTheDefaults) {
 // Hands every report over to the test thread.
 class Reports {
 public:
-    void Add(const DemoAdReport& r) {
+    void Add(const AdReport& r) {
         std::lock_guard lock(m_Lock);
         m_Reports.push_back(r);
         m_Threads.push_back(std::this_thread::get_id());
         m_Changed.notify_all();
     }
-    DemoAdReport WaitFor(std::size_t count) {
+    AdReport WaitFor(std::size_t count) {
         std::unique_lock lock(m_Lock);
         m_Changed.wait_for(lock, std::chrono::seconds(5), [&] { return m_Reports.size() >= count; });
-        return m_Reports.size() >= count ? m_Reports[count - 1] : DemoAdReport{};
+        return m_Reports.size() >= count ? m_Reports[count - 1] : AdReport{};
     }
     std::thread::id ThreadOf(std::size_t i) {
         std::lock_guard lock(m_Lock);
@@ -73,7 +73,7 @@ public:
 private:
     std::mutex m_Lock;
     std::condition_variable m_Changed;
-    std::vector<DemoAdReport> m_Reports;
+    std::vector<AdReport> m_Reports;
     std::vector<std::thread::id> m_Threads;
 };
 
@@ -87,21 +87,21 @@ TEST(DemoAdNetworkTest, LoadsFinishLaterOnTheNetworksOwnThreadAndFailAtTheSetRat
     Reports reports;
     NoPresenter presenter;
     DemoAdNetwork network("Test", {.fill_rate = 0, .load_seconds = 0.05}, 7, &presenter);
-    network.Subscribe([&](const DemoAdReport& r) { reports.Add(r); });
+    network.Subscribe([&](const AdReport& r) { reports.Add(r); });
 
     const int failing = network.Load(AdFormat::Rewarded, "unit");
     EXPECT_FALSE(network.IsLoaded(failing));
-    const DemoAdReport failed = reports.WaitFor(1);
-    EXPECT_EQ(failed.kind, DemoAdReport::Kind::LoadFailed);
+    const AdReport failed = reports.WaitFor(1);
+    EXPECT_EQ(failed.kind, AdReport::Kind::LoadFailed);
     EXPECT_EQ(failed.errorCode, "NO_FILL");
     EXPECT_NE(reports.ThreadOf(0), std::this_thread::get_id());
 
     network.SetSettings({.fill_rate = 100, .load_seconds = 0});
     const int filled = network.Load(AdFormat::Rewarded, "unit");
-    EXPECT_EQ(reports.WaitFor(2).kind, DemoAdReport::Kind::Loaded);
+    EXPECT_EQ(reports.WaitFor(2).kind, AdReport::Kind::Loaded);
     EXPECT_TRUE(network.IsLoaded(filled));
     network.Show(filled);
-    EXPECT_EQ(reports.WaitFor(3).kind, DemoAdReport::Kind::Displayed);
+    EXPECT_EQ(reports.WaitFor(3).kind, AdReport::Kind::Displayed);
     EXPECT_FALSE(network.IsLoaded(filled)) << "a shown ad is used up";
     network.Show(filled);
     reports.WaitFor(6); // impression and revenue come with the display
@@ -114,32 +114,32 @@ TEST(DemoAdNetworkTest, LoadsQueuedWhileTheThreadWaitsAllArrive) {
     Reports reports;
     NoPresenter presenter;
     DemoAdNetwork network("Test", {.load_seconds = 0.2}, 7, &presenter);
-    network.Subscribe([&](const DemoAdReport& r) { reports.Add(r); });
+    network.Subscribe([&](const AdReport& r) { reports.Add(r); });
     network.Load(AdFormat::Interstitial, "unit");
     std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the thread now waits for this one
     network.SetSettings({.load_seconds = 0.1});
     for (int i = 0; i < 100; ++i) network.Load(AdFormat::Rewarded, "unit");
-    EXPECT_EQ(reports.WaitFor(101).kind, DemoAdReport::Kind::Loaded);
+    EXPECT_EQ(reports.WaitFor(101).kind, AdReport::Kind::Loaded);
 }
 
 // On game timing nothing runs on its own: reports come out of DeliverDue once their game time has come,
 // in the order they were made, and what a listener starts waits for the next frame.
 TEST(DemoAdNetworkTest, OnGameTimeReportsComeOutAtTheFramesTheirDelaysEnd) {
     engine::Time::Reset();
-    std::vector<DemoAdReport::Kind> heard;
+    std::vector<AdReport::Kind> heard;
     NoPresenter presenter;
     DemoAdNetwork network("Test", {.load_seconds = 0.5}, 7, &presenter, DemoAdTiming::Game);
-    network.Subscribe([&](const DemoAdReport& r) {
+    network.Subscribe([&](const AdReport& r) {
         heard.push_back(r.kind);
-        if (r.kind == DemoAdReport::Kind::Loaded) network.Show(r.adId);
+        if (r.kind == AdReport::Kind::Loaded) network.Show(r.adId);
     });
     network.Initialize();
     const int ad = network.Load(AdFormat::Interstitial, "unit");
     struct Frame {
         double seconds; // game time that passes before the frame's delivery
-        std::vector<DemoAdReport::Kind> expected;
+        std::vector<AdReport::Kind> expected;
     };
-    using K = DemoAdReport::Kind;
+    using K = AdReport::Kind;
     const std::vector<Frame> frames = {
         {0.0, {K::Initialized}},
         {0.25, {K::Initialized}},

@@ -25,7 +25,7 @@ TEST_P(RemoteConfigTest, ListenersReadTheFetchedValuesOrTheDefaults) {
     const RemoteCase c = GetParam();
     AdsFixture f(json::object(), c.file);
     f.WaitForStart();
-    const AppOpenAdsManager& aoa = *AppOpenAdsManager::Instance();
+    const AppOpenAdsManager& aoa = AppOpenAdsManager::Instance();
     EXPECT_TRUE(aoa.m_UpdateRemoteConfigSuccess);
     EXPECT_EQ(aoa.m_IsActiveByRemoteConfig, c.aoaActive);
     EXPECT_DOUBLE_EQ(aoa.m_AoaTimeBetweenStep, c.aoaBetween);
@@ -68,7 +68,7 @@ TEST(RemoteConfigSequenceTest, ShowAdsFirstTimeComesOnceOneFrameAfterUpdateRemot
 TEST(RemoteConfigSequenceTest, AnalyticsBeforeReadinessAreDropped) {
     AdsFixture f;
     AnalyticsManager::TrackAdsStartGame(1);
-    EXPECT_FALSE(FirebaseManager::Instance()->IsFirebaseReady());
+    EXPECT_FALSE(FirebaseManager::Instance().IsFirebaseReady());
     f.WaitForStart();
     AnalyticsManager::TrackAdsStartGame(2);
     std::vector<json> starts;

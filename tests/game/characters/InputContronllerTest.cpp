@@ -75,7 +75,7 @@ TEST_F(InputContronllerTest, SpaceHeldDashesAndAnEmptyDashNeedsANewPress) {
 TEST_F(InputContronllerTest, OnlyThePlayerHasControlsAndOnlyThePlayerDashesThroughThem) {
     Character& bot = arena.Spawn(CharacterType::BOTCHARACTER, {20, 0, 0});
     EXPECT_EQ(bot.gameObject().GetComponent<InputContronller>(), nullptr);
-    EXPECT_EQ(Character::Instance.Get(), &player);
+    EXPECT_EQ(player.gameObject().GetComponent<InputContronller>()->m_Character, &player);
     bot.Dash(true);
     EXPECT_FALSE(bot.m_CharacterMovement->m_IsDashing);
 }

@@ -8,13 +8,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/DataError.h"
 #include "engine/platform/DataFile.h"
 #include "engine/platform/JsonDocument.h"
+#include "game/gamedata/GameData.h"
 #include "game/gamedata/GameDataTables.h"
 #include "game/gamedata/SkinManager.h"
-#include "game/match/DataCheck.h"
+#include "app/DataCheck.h"
 
 namespace game {
 namespace {
@@ -153,7 +155,13 @@ TEST_F(DataCopyTest, MissingFilesAndTextsNameTheFile) {
     EXPECT_NE(std::string(error.what()).find("weapons.json: cannot open the file"), std::string::npos) << error.what();
 
     engine::SceneManager scenes;
-    EXPECT_THROW(scenes.CreateGameObject("skins").AddComponent<SkinManager>(Data()), engine::DataError)
+    engine::GameObject& services = scenes.CreateGameObject("services");
+    EXPECT_THROW(
+        {
+            services.AddComponent<GameData>(Data(), nullptr);
+            services.AddComponent<SkinManager>(Data());
+        },
+        engine::DataError)
         << "the start-up sees the fault";
 
     Edit("Texts/VI.json", "{\"id\": 118,", "{\"id\": 1180,");

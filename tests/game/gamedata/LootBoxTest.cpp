@@ -25,8 +25,8 @@ TEST(LootBoxTest, GoldGrowsWithThePlayerLevelInStepsOfTen) {
 TEST(LootBoxTest, OpeningABoxCreditsEveryRewardAtOnce) {
     ProfileFixture fixture;
     PlayerData& profile = fixture.Start();
-    profile.m_CurrentLevel = 5;
-    const GameData& data = *GameData::Instance();
+    profile.SaveCurrentLevel(5);
+    const GameData& data = GameData::Instance();
     struct Case {
         BoxType type;
         const LootBoxConfig* config;
@@ -63,14 +63,14 @@ TEST(LootBoxTest, OpeningABoxCreditsEveryRewardAtOnce) {
 
 TEST(LootBoxTest, DrawnRowsUseTheirOwnAmountRange) {
     ProfileFixture fixture;
-    fixture.Start();
+    PlayerData& profile = fixture.Start();
     LootBoxConfig box{
         0,
         4,
         {{{0, ItemType::GEM, Rarity::COMMON, 1}, 10, 20, 1}, {{0, ItemType::CARD_FISH, Rarity::COMMON, 1}, 1, 2, 0}}};
     std::set<int> amounts;
     for (int i = 0; i < 200; ++i) {
-        const auto rewards = box.GetRandomRewards();
+        const auto rewards = box.GetRandomRewards(&profile);
         ASSERT_EQ(rewards.size(), 4u);
         for (std::size_t r = 1; r < rewards.size(); ++r) {
             EXPECT_EQ(rewards[r].it, ItemType::GEM) << "a weight of 0 is never drawn";
@@ -82,7 +82,7 @@ TEST(LootBoxTest, DrawnRowsUseTheirOwnAmountRange) {
     EXPECT_EQ(amounts.size(), 10u);
 
     box.totalReward = 1;
-    EXPECT_EQ(box.GetRandomRewards().size(), 1u) << "only the gold";
+    EXPECT_EQ(box.GetRandomRewards(&profile).size(), 1u) << "only the gold";
 }
 
 } // namespace

@@ -152,8 +152,8 @@ TEST(GameDataServiceTest, DescriptionsFollowTheCurrentLanguage) {
     EventManager::StartListening("UpdateText", [&] { ++textUpdates; });
     GameData& gameData = scenes.CreateGameObject("data").AddComponent<GameData>(kDataDir, nullptr);
     SkinManager& skins = scenes.CreateGameObject("skins").AddComponent<SkinManager>(kDataDir);
-    ASSERT_EQ(GameData::Instance(), &gameData);
-    ASSERT_EQ(SkinManager::Instance(), &skins);
+    ASSERT_EQ(&GameData::Instance(), &gameData);
+    ASSERT_EQ(&SkinManager::Instance(), &skins);
     EXPECT_EQ(textUpdates, 1);
 
     gameData.SetCurrentLanguage("EN");

@@ -21,10 +21,10 @@ TEST(ProfileMatchTest, ThePlayerEntryIsTheProfilesSelection) {
     for (int i = 0; i < 19; ++i) profile.LevelUpFish(4);
     profile.StarUpFish(4);
     profile.LevelUpFish(4); // star 2, level 2
-    profile.m_StartFish = 4;
+    profile.SaveStartFish(4);
     profile.AddWeapon(3);
     profile.StarUpWeapon(3);
-    profile.m_StartWeapon = 3;
+    profile.SaveStartWeapon(3);
     profile.m_PlayerInfor = {"Mai", "Japan"};
     arena.matchData().InitGame(50);
     const CharacterIngameData& entry = *arena.matchData().GetPlayerInGameData();
@@ -36,7 +36,7 @@ TEST(ProfileMatchTest, ThePlayerEntryIsTheProfilesSelection) {
     EXPECT_EQ(entry.m_CurrentWeaponSkin, 3);
     EXPECT_EQ(entry.m_CurrentWeaponStar, 2);
 
-    profile.m_StartFish = 9; // not owned: an edited save plays the first fish owned
+    profile.SaveStartFish(9); // not owned: an edited save plays the first fish owned
     arena.matchData().InitGame(50);
     EXPECT_EQ(arena.matchData().GetPlayerInGameData()->m_CurrentFishSkin, 1);
 }

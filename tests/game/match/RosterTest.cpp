@@ -10,6 +10,7 @@
 #include "game/gamedata/GameData.h"
 #include "game/gamedata/SkinManager.h"
 #include "game/match/MatchData.h"
+#include "game/match/RandomCharacterInfor.h"
 #include "game/profile/PlayerData.h"
 #include "game/util/EventBus.h"
 #include "game/util/Singleton.h"
@@ -29,6 +30,8 @@ protected:
         data = &services.AddComponent<GameData>(FINBLADE_TEST_DATA_DIR "/data", nullptr);
         services.AddComponent<SkinManager>(FINBLADE_TEST_DATA_DIR "/data");
         profile = &services.AddComponent<PlayerData>(store);
+        scenes.CreateGameObject("RandomCharacterInfor").AddComponent<RandomCharacterInfor>();
+        scenes.CreateGameObject("MatchData").AddComponent<MatchData>();
     }
     void TearDown() override { engine::Time::Reset(); }
 

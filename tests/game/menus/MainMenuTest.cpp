@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/match/GameManager.h"
-#include "game/menus/SwitchButton.h"
+#include "game/screens/SwitchButton.h"
 #include "game/menus/UICMainMenu.h"
 #include "game/menus/UICSetting.h"
 #include "game/menus/UIFish.h"
@@ -46,14 +46,14 @@ TEST(MainMenu, TheFirstStartOfAProfilePlaysByItselfOnceAndNeverAgain) {
         run.ui().OpenUI(UIID::UICMainMenu);
         EXPECT_FALSE(run.ui().IsOpenedUI(UIID::UICMainMenu)); // Play was pressed for the new player
         EXPECT_TRUE(run.ui().IsOpenedUI(UIID::UICLoadingMatch));
-        EXPECT_EQ(PlayerData::Instance()->GetTotalPlayedGame(), 1);
+        EXPECT_EQ(PlayerData::Instance().GetTotalPlayedGame(), 1);
         run.arena.StepSeconds(4.6f);
         ASSERT_TRUE(run.arena.gameManager().m_IsStartPlay);
         run.arena.gameManager().FinishGame(false);
         run.ui().GetUI<UICEndGame>(UIID::UICEndGame)->OnClickButtonClaim();
         EXPECT_TRUE(run.ui().IsOpenedUI(UIID::UICMainMenu)); // back on the menu, and it stays there
         EXPECT_FALSE(run.ui().IsOpenedUI(UIID::UICLoadingMatch));
-        EXPECT_EQ(PlayerData::Instance()->GetTotalPlayedGame(), 1);
+        EXPECT_EQ(PlayerData::Instance().GetTotalPlayedGame(), 1);
     }
     GameRun again(dir); // the next launch of the same profile
     again.ui().OpenUI(UIID::UICMainMenu);
@@ -64,11 +64,11 @@ TEST(MainMenu, TheFirstStartOfAProfilePlaysByItselfOnceAndNeverAgain) {
 TEST(MainMenu, TheAquariumShowsEveryOwnedFishWithTheSelectedOneMarked) {
     engine::test::TempDir dir;
     GameRun run(dir);
-    PlayerData::Instance()->SetIsFirstTimeOpen(true);
+    PlayerData::Instance().SetIsFirstTimeOpen(true);
     auto* menu = run.ui().OpenUI<UICMainMenu>(UIID::UICMainMenu);
     ASSERT_EQ(menu->m_UIFishs.size(), 1u); // a new profile owns the starter fish
     EXPECT_TRUE(menu->m_UIFishs[0]->m_MarkSelectFish->activeSelf());
-    PlayerData::Instance()->AddFish(3);
+    PlayerData::Instance().AddFish(3);
     menu->Close();
     menu = run.ui().OpenUI<UICMainMenu>(UIID::UICMainMenu);
     ASSERT_EQ(menu->m_UIFishs.size(), 2u);
@@ -125,33 +125,33 @@ TEST(SwitchButton, TheSettingsSwitchesShowAndStoreTheProfilesFlags) {
     engine::test::TempDir dir;
     {
         GameRun run(dir);
-        PlayerData::Instance()->SetIsSoundOn(false);
+        PlayerData::Instance().SetIsSoundOn(false);
         auto* setting = run.ui().OpenUI<UICSetting>(UIID::UICSetting);
         EXPECT_TRUE(setting->m_Switches.m_MusicButton->m_Value);
         EXPECT_FALSE(setting->m_Switches.m_SoundButton->m_Value);
         setting->m_Switches.m_HapticButton->Press();
         setting->m_Switches.m_MusicButton->Press();
-        EXPECT_FALSE(PlayerData::Instance()->m_IsMusicOn);
+        EXPECT_FALSE(PlayerData::Instance().m_IsMusicOn);
     }
     GameRun again(dir);
-    EXPECT_FALSE(PlayerData::Instance()->m_IsMusicOn);
-    EXPECT_FALSE(PlayerData::Instance()->m_IsSoundOn);
-    EXPECT_FALSE(PlayerData::Instance()->m_IsHapticOn);
+    EXPECT_FALSE(PlayerData::Instance().m_IsMusicOn);
+    EXPECT_FALSE(PlayerData::Instance().m_IsSoundOn);
+    EXPECT_FALSE(PlayerData::Instance().m_IsHapticOn);
 }
 
 TEST(ResourceBars, ShowTheProfilesGoldAndGemsAndFollowEveryChange) {
     engine::test::TempDir dir;
     GameRun run(dir);
-    PlayerData::Instance()->SetIsFirstTimeOpen(true);
+    PlayerData::Instance().SetIsFirstTimeOpen(true);
     auto* menu = run.ui().OpenUI<UICMainMenu>(UIID::UICMainMenu);
     UIGoldBar* gold = menu->m_GoldBarPos->gameObject().GetComponent<UIGoldBar>();
     UIGemBar* gem = menu->gameObject().GetComponentInChildren<UIGemBar>();
     ASSERT_NE(gold, nullptr);
     ASSERT_NE(gem, nullptr);
-    PlayerData::Instance()->AddResource(250, ItemType::GOLD);
-    PlayerData::Instance()->AddResource(7, ItemType::GEM);
-    EXPECT_EQ(gold->m_TextAmount->text, std::to_string(PlayerData::Instance()->GetGold()));
-    EXPECT_EQ(gem->m_TextAmount->text, std::to_string(PlayerData::Instance()->GetGem()));
+    PlayerData::Instance().AddResource(250, ItemType::GOLD);
+    PlayerData::Instance().AddResource(7, ItemType::GEM);
+    EXPECT_EQ(gold->m_TextAmount->text, std::to_string(PlayerData::Instance().GetGold()));
+    EXPECT_EQ(gem->m_TextAmount->text, std::to_string(PlayerData::Instance().GetGem()));
     EXPECT_NE(gold->m_TextAmount->text, gem->m_TextAmount->text) << "each bar counts its own kind";
 }
 

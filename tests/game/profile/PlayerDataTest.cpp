@@ -235,12 +235,10 @@ TEST(PlayerDataTest, SelectionLevelSkullsAndRecordSurviveARestart) {
     ProfileFixture fixture;
     PlayerData& profile = fixture.Start();
     profile.AddFish(4);
-    profile.m_StartFish = 4;
-    profile.SaveStartFish();
-    profile.m_StartWeapon = 2;
-    profile.SaveStartWeapon();
-    profile.m_CurrentLevel = 5;
-    profile.SaveCurrentLevel();
+    profile.SaveStartFish(4);
+    EXPECT_EQ(profile.m_StartFish, 4) << "one call sets and stores";
+    profile.SaveStartWeapon(2);
+    profile.SaveCurrentLevel(5);
     profile.m_PlayerInfor = {"Ngọc \"Fin\" Lan", "VietNam"};
     profile.SavePlayerInfor();
     profile.CollectSkull();

@@ -19,7 +19,7 @@ void OnlyChoice(GameData& data, BountyTarget target, BountySize size, ItemPackag
 TEST(BountyQuestTest, TargetsAndRewardsFollowTheSizeAndTheMap) {
     ProfileFixture fixture;
     PlayerData& profile = fixture.Start();
-    GameData& data = *GameData::Instance();
+    GameData& data = GameData::Instance();
     const auto realTable = data.m_BountyQuestConfig;
     for (int i = 0; i < 25; ++i) profile.CollectSkull(); // map 2
     ASSERT_EQ(data.GetCurrentMapConfig().m_ID, 2);
@@ -65,7 +65,7 @@ TEST(BountyQuestTest, TargetsAndRewardsFollowTheSizeAndTheMap) {
 TEST(BountyQuestTest, ProgressCountsOnlyItsKindAndGoesPastTheTarget) {
     ProfileFixture fixture;
     PlayerData& profile = fixture.Start();
-    OnlyChoice(*GameData::Instance(), {ItemType::SUSHI, 8}, {3, 1.25f}, {0, ItemType::GEM, Rarity::COMMON, 8});
+    OnlyChoice(GameData::Instance(), {ItemType::SUSHI, 8}, {3, 1.25f}, {0, ItemType::GEM, Rarity::COMMON, 8});
     profile.ClaimBountyQuest(); // makes the known quest
     BountyQuest& quest = profile.GetBountyQuest();
     ASSERT_EQ(quest.targetAmount, 24);
@@ -87,7 +87,7 @@ TEST(BountyQuestTest, ProgressCountsOnlyItsKindAndGoesPastTheTarget) {
 TEST(BountyQuestTest, AddGoldCountsTowardAGoldQuestAndAddResourceDoesNot) {
     ProfileFixture fixture;
     PlayerData& profile = fixture.Start();
-    OnlyChoice(*GameData::Instance(), {ItemType::GOLD, 500}, {2, 1.0f}, {0, ItemType::GEM, Rarity::COMMON, 5});
+    OnlyChoice(GameData::Instance(), {ItemType::GOLD, 500}, {2, 1.0f}, {0, ItemType::GEM, Rarity::COMMON, 5});
     profile.ClaimBountyQuest();
     const int events = fixture.resourceEvents();
     profile.AddGold(100);
@@ -103,7 +103,7 @@ TEST(BountyQuestTest, AddGoldCountsTowardAGoldQuestAndAddResourceDoesNot) {
 TEST(BountyQuestTest, SkullsCountTowardASkullQuest) {
     ProfileFixture fixture;
     PlayerData& profile = fixture.Start();
-    OnlyChoice(*GameData::Instance(), {ItemType::SKRULL, 3}, {2, 1.0f}, {0, ItemType::GEM, Rarity::COMMON, 5});
+    OnlyChoice(GameData::Instance(), {ItemType::SKRULL, 3}, {2, 1.0f}, {0, ItemType::GEM, Rarity::COMMON, 5});
     profile.ClaimBountyQuest();
     profile.CollectSkull();
     profile.CollectSkull();
@@ -114,7 +114,7 @@ TEST(BountyQuestTest, SkullsCountTowardASkullQuest) {
 TEST(BountyQuestTest, ClaimPaysAndStoresANewQuest) {
     ProfileFixture fixture;
     PlayerData& profile = fixture.Start();
-    GameData& data = *GameData::Instance();
+    GameData& data = GameData::Instance();
     OnlyChoice(data, {ItemType::SUSHI, 8}, {2, 1.0f}, {4, ItemType::FISH, Rarity::EPIC, 1});
     profile.ClaimBountyQuest();
     for (int i = 0; i < 16; ++i) profile.CollectBountyQuest(ItemType::SUSHI, 1);

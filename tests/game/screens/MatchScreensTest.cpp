@@ -41,7 +41,7 @@ protected:
         profile().SetIsFirstTimeOpen(true); // a player past the first start: the menu waits for Play
     }
     UI_Game& ui() { return Singleton<UI_Game>::Instance(); }
-    PlayerData& profile() { return *PlayerData::Instance(); }
+    PlayerData& profile() { return PlayerData::Instance(); }
 
     ArenaFixture arena;
     engine::test::TempDir dir;

@@ -17,7 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/match/GameManager.h"
 #include "game/match/MatchData.h"
-#include "game/screens/ScreenTemplates.h"
+#include "game/menus/ScreenTemplates.h"
 #include "game/screens/UICIngame.h"
 #include "game/util/Singleton.h"
 #include "support/ArenaFixture.h"
@@ -211,9 +211,9 @@ protected:
         arena.ReleaseKey(SDL_SCANCODE_ESCAPE);
     }
 
-    ArenaFixture arena;
-    // Made before the screens' canvas, which then draws into it.
+    // Made before the arena builds the screens' canvas, which then draws into it.
     std::unique_ptr<engine::Renderer> renderer = engine::Renderer::CreateOffscreen(192, 108);
+    ArenaFixture arena;
     UI_Game& ui = Singleton<UI_Game>::Instance();
 };
 

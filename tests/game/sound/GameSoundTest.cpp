@@ -16,8 +16,8 @@
 #include "game/characters/Character.h"
 #include "game/match/GameManager.h"
 #include "game/match/MatchData.h"
-#include "game/menus/SettingSwitches.h"
 #include "game/profile/PlayerData.h"
+#include "game/screens/SettingSwitches.h"
 #include "game/sound/SoundDirector.h"
 #include "support/ArenaFixture.h"
 
@@ -111,7 +111,7 @@ TEST_F(GameSoundTest, MusicFollowsTheMatchAndTheMusicSwitchSilencesItAtOnce) {
     EXPECT_EQ(audio().AudibleMusic(), "") << "silent within the frame";
     arena.Step();
     EXPECT_EQ(audio().AudibleMusic(), "");
-    EXPECT_FALSE(PlayerData::Instance()->m_IsMusicOn) << "stored for the next start";
+    EXPECT_FALSE(PlayerData::Instance().m_IsMusicOn) << "stored for the next start";
     SettingSwitches::SetMucis(true);
     EXPECT_EQ(audio().AudibleMusic(), "Music_Tense");
 

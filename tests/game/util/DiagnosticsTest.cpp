@@ -6,7 +6,7 @@
 
 #include "game/gamedata/GameDataTables.h"
 #include "game/util/FPSMonitor.h"
-#include "game/util/Test.h"
+#include "game/gamedata/Test.h"
 
 namespace game {
 namespace {

@@ -46,7 +46,7 @@ TEST_F(EventManagerTest, ListenersRunInOrderAndTwiceWhenAddedTwice) {
 TEST_F(EventManagerTest, SecondBusDestroysItselfAndTheFirstStaysRegistered) {
     EventManager& copy = scenes.CreateGameObject("copy").AddComponent<EventManager>();
     EXPECT_TRUE(copy.gameObject().IsDestroyed());
-    EXPECT_EQ(EventManager::Instance(), &bus);
+    EXPECT_EQ(&EventManager::Instance(), &bus);
 }
 
 TEST_F(EventManagerTest, QueueFromOtherThreadsRunsNextFrameOnMainThread) {
@@ -76,14 +76,23 @@ TEST_F(EventManagerTest, SdkBusSharesNoListeners) {
 
 struct Controller : Component {};
 
-TEST(SingletonTest, FindsExistingOrCreatesNamedObjectAndSearchesAgainAfterDestroy) {
+TEST(SingletonTest, FindsTheSceneOneSearchesAgainAfterDestroyAndNeverCreatesOne) {
     SceneManager scenes;
+    EXPECT_FALSE(game::Singleton<Controller>::Exists());
+    EXPECT_DEATH(game::Singleton<Controller>::Instance(), "broken invariant.*looked up before its scene built it");
+    EXPECT_EQ(scenes.FindObjectOfType<Controller>(), nullptr) << "the lookup made nothing";
     Controller& placed = scenes.CreateGameObject("placed").AddComponent<Controller>();
     EXPECT_EQ(&game::Singleton<Controller>::Instance(), &placed);
     scenes.Destroy(placed.gameObject());
-    Controller& made = game::Singleton<Controller>::Instance();
-    EXPECT_NE(&made, &placed);
-    EXPECT_EQ(made.gameObject().name, "Controller (Singleton)");
+    EXPECT_FALSE(game::Singleton<Controller>::Exists());
+    Controller& next = scenes.CreateGameObject("next").AddComponent<Controller>();
+    EXPECT_EQ(&game::Singleton<Controller>::Instance(), &next);
+}
+
+TEST_F(EventManagerTest, ServiceLookupAssertsWhenNoneWasCreated) {
+    EXPECT_TRUE(EventManager::Exists());
+    EXPECT_FALSE(game::SDK::EventManager::Exists());
+    EXPECT_DEATH(game::SDK::EventManager::Instance(), "broken invariant.*service looked up before");
 }
 
 } // namespace

@@ -16,8 +16,9 @@ Clock::duration Seconds(double s) {
 } // namespace
 
 DemoAdNetwork::DemoAdNetwork(std::string name, DemoAdNetworkSettings settings, std::uint32_t seed,
-                             DemoAdPresenter* presenter, DemoAdTiming timing)
-    : m_Name(std::move(name)), m_Presenter(presenter), m_Settings(settings),
+                             DemoAdPresenter* presenter, DemoAdTiming timing,
+                             DevicePlatform platform)
+    : m_Name(std::move(name)), m_Presenter(presenter), m_Platform(platform), m_Settings(settings),
       m_Random(seed ? seed : std::random_device{}()),
       m_Runner(timing == DemoAdTiming::Wall ? engine::TaskRunner::Create(m_Name) : nullptr) {}
 
@@ -51,7 +52,7 @@ void DemoAdNetwork::Unsubscribe(int id) {
 
 void DemoAdNetwork::Initialize() {
     std::lock_guard lock(m_Lock);
-    PostNow({.kind = DemoAdReport::Kind::Initialized, .network = m_Name});
+    PostNow({.kind = AdReport::Kind::Initialized, .network = m_Name});
 }
 
 int DemoAdNetwork::Load(AdFormat format, const std::string& unitId) {
@@ -60,17 +61,17 @@ int DemoAdNetwork::Load(AdFormat format, const std::string& unitId) {
     m_Ads.emplace(id, Ad{format, unitId});
     const Clock::time_point due = Now() + Seconds(m_Settings.load_seconds);
     if (unitId.empty()) {
-        DemoAdReport r = ReportFor(DemoAdReport::Kind::LoadFailed, id);
+        AdReport r = ReportFor(AdReport::Kind::LoadFailed, id);
         r.errorCode = "INVALID_UNIT";
         r.message = "no ad unit id";
         Post(std::move(r), due);
     } else if (!Draw(m_Settings.fill_rate)) {
-        DemoAdReport r = ReportFor(DemoAdReport::Kind::LoadFailed, id);
+        AdReport r = ReportFor(AdReport::Kind::LoadFailed, id);
         r.errorCode = "NO_FILL";
         r.message = "no ad to show";
         Post(std::move(r), due);
     } else {
-        Post(ReportFor(DemoAdReport::Kind::Loaded, id), due);
+        Post(ReportFor(AdReport::Kind::Loaded, id), due);
     }
     return id;
 }
@@ -96,7 +97,7 @@ void DemoAdNetwork::Show(int adId) {
             it->second.state = State::Used;
         }
         if (!code.empty()) {
-            DemoAdReport r = ReportFor(DemoAdReport::Kind::DisplayFailed, adId);
+            AdReport r = ReportFor(AdReport::Kind::DisplayFailed, adId);
             r.errorCode = code;
             r.message = "the ad could not be displayed";
             PostNow(std::move(r));
@@ -115,9 +116,9 @@ void DemoAdNetwork::Destroy(int adId) {
 
 void DemoAdNetwork::OnDisplayed(int adId) {
     std::lock_guard lock(m_Lock);
-    PostNow(ReportFor(DemoAdReport::Kind::Displayed, adId));
-    PostNow(ReportFor(DemoAdReport::Kind::ImpressionRecorded, adId));
-    DemoAdReport paid = ReportFor(DemoAdReport::Kind::RevenuePaid, adId);
+    PostNow(ReportFor(AdReport::Kind::Displayed, adId));
+    PostNow(ReportFor(AdReport::Kind::ImpressionRecorded, adId));
+    AdReport paid = ReportFor(AdReport::Kind::RevenuePaid, adId);
     paid.network = m_Name;
     paid.revenue = m_Settings.revenue;
     PostNow(std::move(paid));
@@ -125,17 +126,17 @@ void DemoAdNetwork::OnDisplayed(int adId) {
 
 void DemoAdNetwork::OnRewardEarned(int adId) {
     std::lock_guard lock(m_Lock);
-    PostNow(ReportFor(DemoAdReport::Kind::RewardEarned, adId));
+    PostNow(ReportFor(AdReport::Kind::RewardEarned, adId));
 }
 
 void DemoAdNetwork::OnHidden(int adId) {
     std::lock_guard lock(m_Lock);
     if (const auto it = m_Ads.find(adId); it != m_Ads.end()) it->second.state = State::Used;
-    PostNow(ReportFor(DemoAdReport::Kind::Hidden, adId));
+    PostNow(ReportFor(AdReport::Kind::Hidden, adId));
 }
 
-DemoAdReport DemoAdNetwork::ReportFor(DemoAdReport::Kind kind, int adId) const {
-    DemoAdReport r{.kind = kind, .adId = adId};
+AdReport DemoAdNetwork::ReportFor(AdReport::Kind kind, int adId) const {
+    AdReport r{.kind = kind, .adId = adId};
     if (const auto it = m_Ads.find(adId); it != m_Ads.end()) {
         r.format = it->second.format;
         r.unitId = it->second.unitId;
@@ -149,13 +150,13 @@ bool DemoAdNetwork::Draw(double percent) {
     return std::uniform_real_distribution<double>(0.0, 100.0)(m_Random) < percent;
 }
 
-void DemoAdNetwork::Post(DemoAdReport report, Clock::time_point due) {
+void DemoAdNetwork::Post(AdReport report, Clock::time_point due) {
     if (m_Stopping) return;
     auto deliver = [this, report = std::move(report)] {
         {
             std::lock_guard lock(m_Lock);
             if (m_Stopping) return;
-            if (report.kind == DemoAdReport::Kind::Loaded)
+            if (report.kind == AdReport::Kind::Loaded)
                 if (const auto it = m_Ads.find(report.adId); it != m_Ads.end()) it->second.state = State::Loaded;
         }
         Deliver(report);
@@ -185,7 +186,7 @@ void DemoAdNetwork::Stop() {
     if (m_Runner) m_Runner->Stop(); // waits for a report being delivered
 }
 
-void DemoAdNetwork::Deliver(const DemoAdReport& report) {
+void DemoAdNetwork::Deliver(const AdReport& report) {
     std::lock_guard lock(m_ListenerLock);
     for (const auto& [id, listener] : m_Listeners) listener(report);
     ++m_Delivered;

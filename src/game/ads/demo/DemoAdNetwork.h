@@ -10,34 +10,10 @@
 #include <string>
 
 #include "engine/tasks/TaskQueue.h"
+#include "game/ads/AdNetwork.h"
 #include "game/ads/demo/DemoAdSettings.h"
 
 namespace game::SDK {
-
-enum class AdFormat { Interstitial, Rewarded, Banner, AppOpen };
-
-/// What a demonstration network tells its listeners, as a vendor SDK does.
-struct DemoAdReport {
-    enum class Kind {
-        Initialized,
-        Loaded,
-        LoadFailed,
-        Displayed,
-        DisplayFailed,
-        RewardEarned,
-        Hidden,
-        RevenuePaid,
-        ImpressionRecorded,
-    };
-    Kind kind = Kind::Initialized;
-    int adId = 0; ///< the ad the report is about; 0 for Initialized
-    AdFormat format = AdFormat::Interstitial;
-    std::string unitId{};
-    std::string errorCode{}; ///< LoadFailed, DisplayFailed: "NO_FILL", "NOT_READY", ...
-    std::string message{};
-    std::string network{}; ///< the network that served the ad (RevenuePaid)
-    double revenue = 0;    ///< USD (RevenuePaid)
-};
 
 class DemoAdNetwork;
 
@@ -55,20 +31,15 @@ public:
     virtual void Present(DemoAdNetwork& network, int adId, AdFormat format) = 0;
 };
 
-/// A local stand-in for an ad mediation SDK. Loads finish on the network's own task runner after a delay, fill
-/// or fail at the configured rates, and every report reaches the listeners from that runner (on game timing,
-/// from DeliverDue) — never inside the call that caused it. Showing hands the ad to the presenter; a shown ad
-/// is used up.
-///
-/// Calls are made on the main thread; listeners must only hand the report on (to the service layer's
-/// next-frame queue). A listener is never called after Unsubscribe returns, nor after Stop.
-class DemoAdNetwork {
+/// A local stand-in for an ad mediation SDK. Loads finish on the network's own task runner after a delay,
+/// fill or fail at the configured rates, and every report reaches the listeners from that runner (on game
+/// timing, from DeliverDue) — never inside the call that caused it. Showing hands the ad to the presenter; a
+/// shown ad is used up. No listener is called after Stop.
+class DemoAdNetwork : public AdNetwork {
 public:
-    using Listener = std::function<void(const DemoAdReport&)>;
-
     DemoAdNetwork(std::string name, DemoAdNetworkSettings settings, std::uint32_t seed, DemoAdPresenter* presenter,
-                  DemoAdTiming timing = DemoAdTiming::Wall);
-    ~DemoAdNetwork();
+                  DemoAdTiming timing = DemoAdTiming::Wall, DevicePlatform platform = DevicePlatform::Android);
+    ~DemoAdNetwork() override;
     DemoAdNetwork(const DemoAdNetwork&) = delete;
     DemoAdNetwork& operator=(const DemoAdNetwork&) = delete;
 
@@ -77,20 +48,17 @@ public:
     void SetSettings(const DemoAdNetworkSettings& settings);
     DemoAdNetworkSettings settings() const;
 
-    int Subscribe(Listener listener);
-    void Unsubscribe(int id);
-
-    /// Reports Initialized (once per call) from the network's runner.
-    void Initialize();
-    /// Starts loading an ad for `unitId` and returns its id; Loaded or LoadFailed follows. An empty unit
-    /// id fails with "INVALID_UNIT".
-    int Load(AdFormat format, const std::string& unitId);
-    bool IsLoaded(int adId) const;
-    /// Shows a loaded ad: Displayed and RevenuePaid follow, then RewardEarned (a rewarded video watched to
-    /// the end) and Hidden. An ad that is not loaded, or a show that fails, gives DisplayFailed.
-    void Show(int adId);
-    /// Forgets an ad; it can no longer be shown.
-    void Destroy(int adId);
+    DevicePlatform Platform() const override { return m_Platform; }
+    int Subscribe(Listener listener) override;
+    void Unsubscribe(int id) override;
+    /// From the network's runner.
+    void Initialize() override;
+    /// An empty unit id fails with "INVALID_UNIT".
+    int Load(AdFormat format, const std::string& unitId) override;
+    bool IsLoaded(int adId) const override;
+    /// An ad that is not loaded gives DisplayFailed too.
+    void Show(int adId) override;
+    void Destroy(int adId) override;
     /// Ends the runner; later calls report nothing.
     void Stop();
     /// On game timing, delivers the reports due by now (on the main thread, once a frame); what they cause
@@ -115,14 +83,15 @@ private:
     /// The network's clock: the wall clock, or unscaled game time on game timing.
     std::chrono::steady_clock::time_point Now() const;
     /// Queues a report for delivery at `due`; the caller holds m_Lock.
-    void Post(DemoAdReport report, std::chrono::steady_clock::time_point due);
-    void PostNow(DemoAdReport report) { Post(std::move(report), Now()); }
-    DemoAdReport ReportFor(DemoAdReport::Kind kind, int adId) const;
+    void Post(AdReport report, std::chrono::steady_clock::time_point due);
+    void PostNow(AdReport report) { Post(std::move(report), Now()); }
+    AdReport ReportFor(AdReport::Kind kind, int adId) const;
     bool Draw(double percent);
-    void Deliver(const DemoAdReport& report);
+    void Deliver(const AdReport& report);
 
     const std::string m_Name;
     DemoAdPresenter* m_Presenter;
+    const DevicePlatform m_Platform;
 
     mutable std::mutex m_Lock; // everything below but the listeners
     DemoAdNetworkSettings m_Settings;

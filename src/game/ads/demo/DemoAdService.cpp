@@ -13,8 +13,10 @@ void DemoAdService::InitService() {
     // Each network draws from its own seed, so one's traffic never changes the other's luck.
     std::uint32_t seed = m_Settings.seed;
     if (!seed && m_Timing == DemoAdTiming::Game) seed = engine::Random::Default().GetSeed();
-    m_Max = std::make_unique<DemoAdNetwork>("DemoMax", m_Settings.max, seed, m_Card, m_Timing);
-    m_Admob = std::make_unique<DemoAdNetwork>("DemoAdmob", m_Settings.admob, seed ? seed + 1 : 0, m_Card, m_Timing);
+    const DevicePlatform platform = m_Settings.platform;
+    m_Max = std::make_shared<DemoAdNetwork>("DemoMax", m_Settings.max, seed, m_Card, m_Timing, platform);
+    m_Admob =
+        std::make_shared<DemoAdNetwork>("DemoAdmob", m_Settings.admob, seed ? seed + 1 : 0, m_Card, m_Timing, platform);
 }
 
 void DemoAdService::Update() {
@@ -29,8 +31,8 @@ void DemoAdService::OnDestroy() {
     if (m_Admob) m_Admob->Stop();
 }
 
-DemoAdNetwork& DemoAdService::Network(AdsMediationType provider) {
-    return provider == AdsMediationType::MAX ? *m_Max : *m_Admob;
+std::shared_ptr<DemoAdNetwork> DemoAdService::Network(AdsMediationType provider) const {
+    return provider == AdsMediationType::MAX ? m_Max : m_Admob;
 }
 
 } // namespace game::SDK

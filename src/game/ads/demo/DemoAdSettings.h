@@ -2,11 +2,10 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "game/ads/AdNetwork.h"
+
 namespace game::SDK {
 
-/// The device the demonstration networks pretend to run on. The two providers report an earned reward
-/// in a different order on each, so both paths can be played on a desktop.
-enum class DevicePlatform { Android, IPhone };
 
 /// How one demonstration network behaves.
 struct DemoAdNetworkSettings {

@@ -1,4 +1,4 @@
-#include "game/menus/SwitchButton.h"
+#include "game/screens/SwitchButton.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,7 @@
-#include "game/services/ServiceLayer.h"
+#include "app/ServiceLayer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "game/ads/AdmobMediationController.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/AdsSettings.h"
@@ -26,7 +27,7 @@ void Fill(AdsConfig& config, const AdsConfigSettings& settings, MaxMediationCont
 }
 } // namespace
 
-void AddServiceLayer(engine::GameObject& services, const ServiceLayerConfig& config) {
+void AddServiceLayer(engine::GameObject& services, const ServicesConfig& config, Callback onRewardVideoWatched) {
     const AdsSettings ads = AdsSettings::Load(config.dataDir / "ads.json");
     const bool adsFileGiven = !config.adsSettingsFile.empty();
     const DemoAdSettings demo = DemoAdSettings::Load(
@@ -37,33 +38,27 @@ void AddServiceLayer(engine::GameObject& services, const ServiceLayerConfig& con
         config.remoteConfigFile.empty() ? config.profileDir / RemoteConfigService::kFileName : config.remoteConfigFile);
     DemoAdService& demoService =
         services.AddComponent<DemoAdService>(demo, config.adsOnGameTime ? DemoAdTiming::Game : DemoAdTiming::Wall);
-    demoService.card().autoplay = config.autoplay;
-    services.AddComponent<FirebaseManager>();
-    services.AddComponent<AnalyticsManager>();
+    demoService.card().autoplay = config.adsAutoplay;
+    auto& firebase = services.AddComponent<FirebaseManager>();
+    services.AddComponent<AnalyticsManager>().m_Send =
+        [firebase = engine::Ref<FirebaseManager>(&firebase)](const std::string& name,
+                                                              const std::vector<AnalyticsParameter>& parameters) {
+            if (FirebaseManager* f = firebase.Get()) f->LogFirebaseEvent(name, parameters);
+        };
     services.AddComponent<FacebookManager>();
 
-    auto& max = services.AddComponent<MaxMediationController>();
-    max.m_IsActive = ads.max.m_IsActive;
-    max.m_MaxSdkKey = ads.max.m_MaxSdkKey;
-    max.m_RewardAdUnitID_Android = ads.max.m_RewardAdUnitID_Android;
-    max.m_RewardAdUnitID_IOS = ads.max.m_RewardAdUnitID_IOS;
-    max.m_InterstitialAdUnitID_Android = ads.max.m_InterstitialAdUnitID_Android;
-    max.m_InterstitialAdUnitID_IOS = ads.max.m_InterstitialAdUnitID_IOS;
-    max.m_BannerAdUnitID_Android = ads.max.m_BannerAdUnitID_Android;
-    max.m_BannerAdUnitID_IOS = ads.max.m_BannerAdUnitID_IOS;
-    auto& admob = services.AddComponent<AdmobMediationController>();
-    admob.m_IsActive = ads.admob.m_IsActive;
-    admob.m_AndroidAdmobID_AppId = ads.admob.m_AndroidAdmobID_AppId;
-    admob.m_AdmobID_Intertitials.ids = ads.admob.m_AdmobID_Intertitials;
-    admob.m_AdmobID_RewardVideo.ids = ads.admob.m_AdmobID_RewardVideo;
-    admob.m_AdmobID_Banner.ids = ads.admob.m_AdmobID_Banner;
+    auto& max = services.AddComponent<MaxMediationController>(demoService.Network(AdsMediationType::MAX), ads.max);
+    auto& admob =
+        services.AddComponent<AdmobMediationController>(demoService.Network(AdsMediationType::ADMOB), ads.admob);
 
     auto& manager = services.AddComponent<AdsManager>();
+    manager.m_OnRewardVideoWatched = std::move(onRewardVideoWatched);
     Fill(manager.m_InterstitialAdsConfig, ads.interstitial, max, admob);
     Fill(manager.m_RewardVideoAdsConfig, ads.rewarded, max, admob);
     Fill(manager.m_BannerAdsConfig, ads.banner, max, admob);
 
-    services.AddComponent<AppOpenAdsManager>(ads.appOpen.AD_UNIT_ID, ads.appOpen.m_IsActiveByInspector);
+    services.AddComponent<AppOpenAdsManager>(ads.appOpen.AD_UNIT_ID, ads.appOpen.m_IsActiveByInspector,
+                                             demoService.Network(AdsMediationType::ADMOB));
 }
 
 } // namespace game::SDK

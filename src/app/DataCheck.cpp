@@ -1,4 +1,4 @@
-#include "game/match/DataCheck.h"
+#include "app/DataCheck.h"
 #include "game/gamedata/FishParts.h"
 
 #include <functional>
@@ -25,9 +25,9 @@
 #include "game/gamedata/NumberText.h"
 #include "game/gamedata/SkinTables.h"
 #include "game/gamedata/TextTable.h"
-#include "game/match/MainScene.h"
+#include "app/MainScene.h"
 #include "game/services/NotificationTexts.h"
-#include "game/services/Services.h"
+#include "app/Services.h"
 #include "game/util/SimplePool.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/services/Services.h"
+#include "app/Services.h"
 
 #include <chrono>
 #include <memory>
@@ -13,7 +13,7 @@
 #include "game/profile/PlayerData.h"
 #include "game/services/Manager.h"
 #include "game/services/PushNotificationManager.h"
-#include "game/services/ServiceLayer.h"
+#include "app/ServiceLayer.h"
 #include "game/util/EventBus.h"
 
 namespace game::SDK {
@@ -27,14 +27,11 @@ engine::GameObject& AddServices(const ServicesConfig& config) {
     services.AddComponent<EventManager>();
     services.AddComponent<GameData>(config.dataDir, preferences);
     services.AddComponent<SkinManager>(config.dataDir);
-    if (preferences) services.AddComponent<PlayerData>(*preferences);
+    PlayerData* profile = preferences ? &services.AddComponent<PlayerData>(*preferences) : nullptr;
     if (config.profileDir.empty()) return services;
-    AddServiceLayer(services, {.dataDir = config.dataDir,
-                               .profileDir = config.profileDir,
-                               .adsSettingsFile = config.adsSettingsFile,
-                               .remoteConfigFile = config.remoteConfigFile,
-                               .autoplay = config.adsAutoplay,
-                               .adsOnGameTime = config.adsOnGameTime});
+    Callback countWatchedVideo;
+    if (profile) countWatchedVideo = [profile] { profile->CollectDailyQuest(MissionTargetID::WATCH_VIDEO, 1); };
+    AddServiceLayer(services, config, std::move(countWatchedVideo));
     services.AddComponent<PushNotificationManager>(
         NotificationTexts::Load(config.dataDir / "notifications.json"),
         config.profileDir / engine::NotificationScheduler::kFileName,

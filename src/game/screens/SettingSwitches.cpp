@@ -1,4 +1,4 @@
-#include "game/menus/SettingSwitches.h"
+#include "game/screens/SettingSwitches.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiNode.h"
-#include "game/menus/SwitchButton.h"
+#include "game/screens/SwitchButton.h"
 #include "game/profile/PlayerData.h"
 #include "game/screens/UiStyle.h"
 
@@ -35,31 +35,32 @@ void SettingSwitches::Build(engine::RectTransform& parent, float top) {
 }
 
 void SettingSwitches::LoadSetting() {
-    const PlayerData* profile = PlayerData::Instance();
+    // Without a profile (the data check, benchmarks) every switch shows on and changes nothing.
+    const PlayerData* profile = PlayerData::Exists() ? &PlayerData::Instance() : nullptr;
     m_MusicButton->Setup(profile ? profile->m_IsMusicOn : true);
     m_SoundButton->Setup(profile ? profile->m_IsSoundOn : true);
     m_HapticButton->Setup(profile ? profile->m_IsHapticOn : true);
 }
 
 void SettingSwitches::SetMucis(bool value) {
-    if (PlayerData* profile = PlayerData::Instance()) profile->SetIsMusicOn(value);
+    if (PlayerData::Exists()) PlayerData::Instance().SetIsMusicOn(value);
     ApplyAudio();
 }
 
 void SettingSwitches::SetSound(bool value) {
-    if (PlayerData* profile = PlayerData::Instance()) profile->SetIsSoundOn(value);
+    if (PlayerData::Exists()) PlayerData::Instance().SetIsSoundOn(value);
     ApplyAudio();
 }
 
 void SettingSwitches::SetHaptic(bool value) {
-    if (PlayerData* profile = PlayerData::Instance()) profile->SetIsHapticOn(value);
+    if (PlayerData::Exists()) PlayerData::Instance().SetIsHapticOn(value);
 }
 
 void SettingSwitches::ApplyAudio() {
-    const PlayerData* profile = PlayerData::Instance();
-    if (!profile || !engine::Audio::HasCurrent()) return;
-    engine::Audio::Current().SetMusicMuted(!profile->m_IsMusicOn);
-    engine::Audio::Current().SetSoundMuted(!profile->m_IsSoundOn);
+    if (!PlayerData::Exists() || !engine::Audio::HasCurrent()) return;
+    const PlayerData& profile = PlayerData::Instance();
+    engine::Audio::Current().SetMusicMuted(!profile.m_IsMusicOn);
+    engine::Audio::Current().SetSoundMuted(!profile.m_IsSoundOn);
 }
 
 } // namespace game

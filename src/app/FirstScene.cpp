@@ -1,4 +1,4 @@
-#include "game/services/FirstScene.h"
+#include "app/FirstScene.h"
 
 #include <cmath>
 #include <spdlog/spdlog.h>
@@ -69,7 +69,7 @@ engine::Routine FirstScene::OnLoadingNextScene(std::string sceneName) {
     // The tween has passed its end by now; the bar shows the whole of it whatever the frame times were.
     m_Progress = 1.0f;
     UpdateSlider();
-    if (AppOpenAdsManager* aoa = AppOpenAdsManager::Instance()) aoa->m_IsDoneShowAdsFirstTime = true;
+    if (AppOpenAdsManager::Exists()) AppOpenAdsManager::Instance().m_IsDoneShowAdsFirstTime = true;
     m_AsyncLoad->allowSceneActivation = true;
 }
 

@@ -1,4 +1,4 @@
-#include "game/util/Test.h"
+#include "game/gamedata/Test.h"
 
 #include <spdlog/spdlog.h>
 

@@ -1,4 +1,4 @@
-#include "game/screens/ScreenTemplates.h"
+#include "game/menus/ScreenTemplates.h"
 
 #include <functional>
 #include <map>

@@ -1,4 +1,4 @@
-#include "game/match/MainScene.h"
+#include "app/MainScene.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -11,7 +11,7 @@
 #include "game/match/GameManager.h"
 #include "game/match/MatchData.h"
 #include "game/match/RandomCharacterInfor.h"
-#include "game/screens/ScreenTemplates.h"
+#include "game/menus/ScreenTemplates.h"
 #include "game/screens/UI_Game.h"
 #include "game/sound/SoundDirector.h"
 #include "game/util/HexColor.h"
