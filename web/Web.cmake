@@ -32,6 +32,9 @@ target_link_options(finblade PRIVATE
   # their names begin with $, which the shell would take).
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${WEB_DIR}/library-functions.json"
   ${WEB_PACKED})
+# The compressed forms the server hands out (brotli for a first visit of about 2.7 MB).
+add_custom_command(TARGET finblade POST_BUILD
+  COMMAND node "${WEB_DIR}/compress.mjs" "${WEB_OUT}" VERBATIM)
 set_property(TARGET finblade APPEND PROPERTY LINK_DEPENDS "${WEB_DIR}/storage.js" "${WEB_DIR}/library-functions.json")
 # The page, its worker and manifest, and the icon go beside the program.
 foreach(file shell.html sw.js manifest.webmanifest page.js)

@@ -46,7 +46,10 @@ nlohmann::json StateJson(game::App& app) {
                                          : nullptr},
         {"claim", ui && state["endScreen"] ? Centre(ui->GetUI<game::UICEndGame>(game::UIID::UICEndGame)->m_ButtonClaim)
                                            : nullptr}};
-    state["frameMs"] = {{"mean", app.frameTimes().MeanMs()}, {"p99", app.frameTimes().PercentileMs(0.99)}};
+    state["frameMs"] = {{"last", app.engine()->LastWorkSeconds() * 1000.0},
+                        {"count", app.frameTimes().Count()},
+                        {"mean", app.frameTimes().MeanMs()},
+                        {"p99", app.frameTimes().PercentileMs(0.99)}};
     const auto* match = scenes.FindObjectOfType<game::GameManager>();
     state["playing"] = match && match->m_IsStartPlay;
     state["background"] = engine::Input::IsPaused();

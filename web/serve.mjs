@@ -1,4 +1,5 @@
-// Serves the browser build (build/web/site) compressed, on 127.0.0.1 by default.
+// Serves the browser build (build/web/site) compressed, on 127.0.0.1 by default: brotli where the browser
+// takes it (the build writes NAME.br and NAME.gz beside the big files), else gzip.
 //   node web/serve.mjs [SITE] [--port N] [--lan]
 // --lan listens on every interface so a phone on the same network can open the game; the addresses to
 // type into the phone are printed.
@@ -15,10 +16,18 @@ const TYPES = {
   ".webmanifest": "application/manifest+json", ".json": "application/json",
 };
 
+/// The compressed form the build wrote beside `file`, if it is as new as the file.
+async function readBeside(file, suffix, info) {
+  try {
+    if ((await stat(file + suffix)).mtimeMs >= info.mtimeMs) return await readFile(file + suffix);
+  } catch {}
+  return null;
+}
+
 /// Starts a server for `root`; resolves to { url, server } once it listens.
 export function serve(root, { host = "127.0.0.1", port = 0 } = {}) {
   const site = resolve(root);
-  const compressed = new Map(); // path -> { mtimeMs, body, etag }
+  const compressed = new Map(); // path -> { mtimeMs, raw, gzip, br, etag }
   const server = createServer(async (request, response) => {
     try {
       const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
@@ -28,10 +37,12 @@ export function serve(root, { host = "127.0.0.1", port = 0 } = {}) {
       let entry = compressed.get(file);
       if (!entry || entry.mtimeMs !== info.mtimeMs) {
         const raw = await readFile(file);
-        entry = { mtimeMs: info.mtimeMs, raw, gzip: gzipSync(raw, { level: 9 }), etag: `"${info.size}-${info.mtimeMs}"` };
+        entry = { mtimeMs: info.mtimeMs, raw, gzip: await readBeside(file, ".gz", info) || gzipSync(raw, { level: 6 }),
+          br: await readBeside(file, ".br", info), etag: `"${info.size}-${info.mtimeMs}"` };
         compressed.set(file, entry);
       }
-      const gzip = /\bgzip\b/.test(request.headers["accept-encoding"] || "");
+      const accepts = request.headers["accept-encoding"] || "";
+      const encoding = entry.br && /\bbr\b/.test(accepts) ? "br" : /\bgzip\b/.test(accepts) ? "gzip" : null;
       const headers = {
         "Content-Type": TYPES[extname(file)] || "application/octet-stream",
         "Cache-Control": "no-cache", // always revalidated: a new build is seen at once
@@ -42,8 +53,8 @@ export function serve(root, { host = "127.0.0.1", port = 0 } = {}) {
         response.writeHead(304, headers).end();
         return;
       }
-      if (gzip) headers["Content-Encoding"] = "gzip";
-      const body = gzip ? entry.gzip : entry.raw;
+      if (encoding) headers["Content-Encoding"] = encoding;
+      const body = encoding ? entry[encoding] : entry.raw;
       headers["Content-Length"] = body.length;
       response.writeHead(200, headers).end(request.method === "HEAD" ? undefined : body);
     } catch (error) {
