@@ -139,11 +139,13 @@ void Input::HandleWindow(const SDL_WindowEvent& window) {
         SetWindowSize({window.data1, window.data2});
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: // a browser tab put away
         m_Minimized = true;
         ReleaseAll();
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
         m_Minimized = false;
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:

@@ -267,6 +267,8 @@ TEST_F(InputTest, LifecycleEventsSetBackgroundFocusAndPause) {
          false},
         {"minimised", {Window(SDL_WINDOWEVENT_MINIMIZED)}, true, true, true},
         {"restored", {Window(SDL_WINDOWEVENT_MINIMIZED), Window(SDL_WINDOWEVENT_RESTORED)}, false, true, false},
+        {"hidden (a browser tab put away)", {Window(SDL_WINDOWEVENT_HIDDEN)}, true, true, true},
+        {"shown again", {Window(SDL_WINDOWEVENT_HIDDEN), Window(SDL_WINDOWEVENT_SHOWN)}, false, true, false},
         {"focus lost: still on screen", {Window(SDL_WINDOWEVENT_FOCUS_LOST)}, false, false, false},
         {"focus lost and minimised", {Window(SDL_WINDOWEVENT_FOCUS_LOST), Window(SDL_WINDOWEVENT_MINIMIZED)}, true, false, true},
         {"focus back", {Window(SDL_WINDOWEVENT_FOCUS_LOST), Window(SDL_WINDOWEVENT_FOCUS_GAINED)}, false, true, false},
