@@ -15,7 +15,7 @@ apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Time
 
 # --- packages -----------------------------------------------------------------------------------------
 packages=(emscripten dpkg-dev tcl cmake ninja-build chromium nlohmann-json3-dev libspdlog-dev libfmt-dev
-  libcli11-dev libglm-dev libtweeny-dev googletest)
+  libcli11-dev libglm-dev libtweeny-dev googletest librsvg2-bin)
 command -v node >/dev/null 2>&1 || packages+=(nodejs)
 command -v npm >/dev/null 2>&1 || packages+=(npm)
 missing=()

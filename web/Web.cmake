@@ -42,10 +42,11 @@ foreach(file shell.html sw.js manifest.webmanifest page.js)
 endforeach()
 file(RENAME "${WEB_OUT}/shell.html" "${WEB_OUT}/index.html")
 set(WEB_FISH "${CMAKE_SOURCE_DIR}/assets/sprites/Fish_1_lv_1.svg")
+find_program(RSVG_CONVERT rsvg-convert REQUIRED) # ImageMagick's own SVG reader draws gradients black
 add_custom_command(OUTPUT "${WEB_OUT}/icon.svg" "${WEB_OUT}/icon-192.png" "${WEB_OUT}/icon-512.png"
   COMMAND ${CMAKE_COMMAND} -DFISH=${WEB_FISH} -DOUT=${WEB_OUT}/icon.svg -P ${WEB_DIR}/Icon.cmake
-  COMMAND convert -background none ${WEB_OUT}/icon.svg -resize 192x192 ${WEB_OUT}/icon-192.png
-  COMMAND convert -background none ${WEB_OUT}/icon.svg -resize 512x512 ${WEB_OUT}/icon-512.png
+  COMMAND ${RSVG_CONVERT} -w 192 -h 192 -o ${WEB_OUT}/icon-192.png ${WEB_OUT}/icon.svg
+  COMMAND ${RSVG_CONVERT} -w 512 -h 512 -o ${WEB_OUT}/icon-512.png ${WEB_OUT}/icon.svg
   DEPENDS "${WEB_FISH}" "${WEB_DIR}/Icon.cmake" VERBATIM)
 add_custom_target(web_icons ALL DEPENDS "${WEB_OUT}/icon.svg")
 
