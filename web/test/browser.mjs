@@ -1,5 +1,5 @@
 // Shared by the browser tests: the built site served on 127.0.0.1 and Debian's Chromium driven headless.
-import { mkdtempSync, mkdirSync, rmSync } from "node:fs";
+import { existsSync, mkdtempSync, mkdirSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import puppeteer from "puppeteer-core";
@@ -10,19 +10,13 @@ export const SHOTS = process.env.FINBLADE_SHOTS || join(SITE, "..", "screenshots
 // Failure guards only: every wait below ends on the event it waits for; these bound a broken build.
 const GUARD_MS = 120_000;
 
+/// Chromium from the setting CHROMIUM, else the first on PATH.
 function chromiumPath() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH || "").split(":")) {
-    for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
-      try {
-        const path = join(dir, name);
-        if (require_exists(path)) return path;
-      } catch {}
-    }
-  }
+  for (const dir of (process.env.PATH || "").split(":"))
+    for (const name of ["chromium", "chromium-browser"]) if (existsSync(join(dir, name))) return join(dir, name);
   throw new Error("no Chromium found on PATH (install Debian's chromium, or set CHROMIUM)");
 }
-import { existsSync as require_exists } from "node:fs";
 
 /// A served site and a fresh headless Chromium with an empty profile.
 export async function start() {
@@ -32,7 +26,8 @@ export async function start() {
     "--disable-component-update", "--disable-sync", "--autoplay-policy=no-user-gesture-required"];
   if (process.getuid?.() === 0) args.push("--no-sandbox"); // Chromium refuses to start as root otherwise
   const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args, userDataDir: profile,
-    protocolTimeout: GUARD_MS });
+    timeout: GUARD_MS, protocolTimeout: GUARD_MS });
+
   mkdirSync(SHOTS, { recursive: true });
   return {
     url, browser,
@@ -42,6 +37,16 @@ export async function start() {
       rmSync(profile, { recursive: true, force: true });
     },
   };
+}
+
+/// A page of `context` at `viewport`; a loaded machine may take long to load it, so the guard bounds its
+/// waits, not puppeteer's 30 s.
+export async function newPage(context, viewport) {
+  const page = await context.newPage();
+  page.setDefaultTimeout(GUARD_MS);
+  page.setDefaultNavigationTimeout(GUARD_MS);
+  await page.setViewport(viewport);
+  return page;
 }
 
 /// The game's state, as its exported query gives it.

@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { join } from "node:path";
-import { SHOTS, drag, frames, start, state, tap, until } from "./browser.mjs";
+import { SHOTS, drag, frames, newPage, start, state, tap, until } from "./browser.mjs";
 
 const PHONE_PORTRAIT = { width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const PHONE_LANDSCAPE = { width: 1170, height: 540, deviceScaleFactor: 1, isMobile: true, hasTouch: true, isLandscape: true };
@@ -16,11 +16,9 @@ after(async () => { await session?.close(); });
 
 /// A page in a browser context of its own: its own IndexedDB and service worker, a first launch.
 async function open(viewport) {
-  const context = await session.browser.createBrowserContext();
-  const page = await context.newPage();
+  const page = await newPage(await session.browser.createBrowserContext(), viewport);
   const problems = [];
   page.on("pageerror", (e) => problems.push(e.message));
-  await page.setViewport(viewport);
   await page.goto(session.url + ARGS);
   return { page, problems };
 }
