@@ -113,7 +113,9 @@ void Renderer::Render(SceneManager& world) {
 }
 
 void Renderer::Draw(SceneManager& world) {
-    Camera::SetViewSize(OutputSize());
+    const glm::ivec2 output = OutputSize();
+    Camera::SetViewSize(output);
+    m_Sprites->SetTargetSize(output.x, output.y);
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     Camera* camera = Camera::MainOf(world);
     const SDL_Color bg = ToColor(camera ? glm::vec4(glm::vec3(camera->backgroundColor), 1.0f) : glm::vec4(0, 0, 0, 1));

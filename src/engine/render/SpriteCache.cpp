@@ -23,9 +23,20 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer) : m_Renderer(renderer) {
 }
 
 SpriteCache::~SpriteCache() {
-    for (auto& [name, buckets] : m_Textures)
-        for (auto& [height, entry] : buckets) SDL_DestroyTexture(entry.texture);
+    Clear();
     SDL_DestroyTexture(m_Placeholder);
+}
+
+void SpriteCache::Clear() {
+    for (auto& [name, entry] : m_Textures) SDL_DestroyTexture(entry.texture);
+    m_Textures.clear();
+}
+
+void SpriteCache::SetTargetSize(int width, int height) {
+    const int longest = std::max({width, height, 0});
+    if (longest == m_TargetLongest) return;
+    m_TargetLongest = longest;
+    Clear(); // made again at the sizes drawn on the new target
 }
 
 int SpriteCache::Bucket(float pixelHeight) {
@@ -38,20 +49,27 @@ int SpriteCache::Bucket(float pixelHeight) {
 
 SpriteCache::Texture SpriteCache::Get(const std::string& name, float pixelHeight) {
     if (m_Broken.contains(name)) return {m_Placeholder, true};
-    // Very wide sprites are bounded by their width instead.
-    const int widest = std::max(1, static_cast<int>(kMaxHeight / std::max(Sprites::AspectRatio(name), 1.0f)));
-    const int height = std::min(Bucket(pixelHeight), widest);
-    Entry& entry = m_Textures[name][height];
-    if (!entry.texture) {
-        entry.texture = Rasterise(name, height);
-        if (!entry.texture) {
-            m_Textures[name].erase(height);
-            if (m_Textures[name].empty()) m_Textures.erase(name);
+    // No side longer than the target's longest (or kMaxHeight): very wide sprites are bounded by their width.
+    const float longest = static_cast<float>(m_TargetLongest > 0 ? std::min(m_TargetLongest, kMaxHeight) : kMaxHeight);
+    const float aspect = Sprites::AspectRatio(name);
+    const int bound = std::max(1, static_cast<int>(longest / std::max(aspect, 1.0f)));
+    const int height = std::min(Bucket(pixelHeight), bound);
+    Entry& entry = m_Textures[name];
+    if (!entry.texture || height > entry.height) {
+        SDL_Texture* texture = Rasterise(name, height);
+        if (!texture) {
+            SDL_DestroyTexture(entry.texture);
+            m_Textures.erase(name);
             m_Broken.insert(name);
             return {m_Placeholder, true};
         }
+        if (!entry.texture) entry.since = m_Frame;
+        SDL_DestroyTexture(entry.texture);
+        entry.texture = texture;
+        entry.height = height;
     }
     entry.lastUsed = m_Frame;
+    entry.needed = std::max(entry.needed, height);
     return {entry.texture, false};
 }
 
@@ -82,20 +100,19 @@ SDL_Texture* SpriteCache::Rasterise(const std::string& name, int height) {
 void SpriteCache::EndFrame() {
     ++m_Frame;
     for (auto it = m_Textures.begin(); it != m_Textures.end();) {
-        auto& buckets = it->second;
-        std::erase_if(buckets, [&](auto& item) {
-            const bool stale = m_Frame - item.second.lastUsed > kEvictAfterFrames;
-            if (stale) SDL_DestroyTexture(item.second.texture);
-            return stale;
-        });
-        it = buckets.empty() ? m_Textures.erase(it) : std::next(it);
+        Entry& e = it->second;
+        // Unused for a while, or drawn only smaller than made: freed, and made at the size needed when drawn.
+        const bool periodOver = m_Frame - e.since > kEvictAfterFrames;
+        const bool drop = m_Frame - e.lastUsed > kEvictAfterFrames || (periodOver && e.needed < e.height);
+        if (periodOver) {
+            e.since = m_Frame;
+            e.needed = 0;
+        }
+        if (drop) SDL_DestroyTexture(e.texture);
+        it = drop ? m_Textures.erase(it) : std::next(it);
     }
 }
 
-std::size_t SpriteCache::TextureCount() const {
-    std::size_t n = 0;
-    for (auto& [name, buckets] : m_Textures) n += buckets.size();
-    return n;
-}
+std::size_t SpriteCache::TextureCount() const { return m_Textures.size(); }
 
 } // namespace engine

@@ -142,6 +142,37 @@ TEST_F(RendererTest, FollowsTheCamera) {
     for (int x : {1, 100, 198}) EXPECT_EQ(Rgb(Pixel(x, 50)), x < 50 || x > 150 ? kBlack : kRed) << x;
 }
 
+// A background drawn well past the screen's edges is made no larger than the screen, at each window size,
+// and made again when the size changes.
+TEST_F(RendererTest, SpritesAreMadeNoLargerThanTheScreenAtEachWindowSize) {
+    sprites.Halves("backdrop", "#ff0000", "#0000ff"); // 2:1
+    Add("backdrop", {0, 0, 0}, 40.0f);                // 400 pixels high at 10 pixels a unit
+    Add("red", {0, 0, 0}, 2.0f);                      // 20 pixels high: made at that size
+    struct Case {
+        int width, height;
+        int backdropHeight; // half the longer side
+    };
+    for (const Case& c : {Case{200, 100, 100}, Case{640, 360, 320}}) {
+        renderer = Renderer::CreateOffscreen(c.width, c.height);
+        camera->orthographicSize = 5.0f * static_cast<float>(c.height) / 100.0f; // still 10 pixels a unit
+        renderer->Render(world);
+        SpriteCache& cache = renderer->spriteCache();
+        const auto height = [&](const char* name) {
+            int w = 0, h = 0;
+            SDL_QueryTexture(cache.Get(name, 1.0f).texture, nullptr, nullptr, &w, &h);
+            return glm::ivec2(w, h);
+        };
+        EXPECT_EQ(height("backdrop"), glm::ivec2(2 * c.backdropHeight, c.backdropHeight)) << c.width;
+        EXPECT_EQ(height("red").y, SpriteCache::Bucket(20.0f)) << c.width;
+        EXPECT_EQ(Rgb(At(-5, 0)), kRed); // the backdrop still shows its two halves
+        EXPECT_EQ(Rgb(At(5, 0)), kBlue);
+        cache.SetTargetSize(c.height, c.width); // turned: the same longest side keeps the textures
+        EXPECT_EQ(cache.TextureCount(), 2u);
+        cache.SetTargetSize(c.width / 2, c.height / 2); // a new size makes them again when next drawn
+        EXPECT_EQ(cache.TextureCount(), 0u);
+    }
+}
+
 TEST_F(RendererTest, MissingSpriteDrawsAMagentaSquare) {
     Add("no_such_sprite", {0, 0, 0}, 2.0f);
     renderer->Render(world);

@@ -49,7 +49,15 @@ protected:
     SpriteCache& cache = renderer->spriteCache();
 };
 
-TEST_F(SpriteCacheTest, ReusesATextureWithinABucket) {
+int HeightOf(SDL_Texture* texture) {
+    int h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, nullptr, &h);
+    return h;
+}
+
+// One texture per sprite, at the largest size it is drawn; smaller drawings share it until, for a while,
+// nothing has needed that size.
+TEST_F(SpriteCacheTest, KeepsOneTexturePerSpriteAtTheLargestSizeDrawn) {
     folder.Solid("fish", "#ff8a5b", 200, 100);
     const auto a = cache.Get("fish", 100.0f);
     const auto b = cache.Get("fish", 105.0f);
@@ -62,9 +70,18 @@ TEST_F(SpriteCacheTest, ReusesATextureWithinABucket) {
     EXPECT_EQ(w, 2 * h);
 
     const auto big = cache.Get("fish", 200.0f);
-    EXPECT_NE(big.texture, a.texture);
+    EXPECT_EQ(HeightOf(big.texture), SpriteCache::Bucket(200.0f));
+    EXPECT_EQ(cache.Get("fish", 100.0f).texture, big.texture);
     EXPECT_EQ(cache.RasterCount(), 2u);
-    EXPECT_EQ(cache.TextureCount(), 2u);
+    EXPECT_EQ(cache.TextureCount(), 1u);
+
+    for (std::uint64_t f = 0; f < 2 * SpriteCache::kEvictAfterFrames + 3; ++f) {
+        cache.Get("fish", 100.0f);
+        cache.EndFrame();
+    }
+    EXPECT_EQ(HeightOf(cache.Get("fish", 100.0f).texture), SpriteCache::Bucket(100.0f));
+    EXPECT_EQ(cache.RasterCount(), 3u);
+    EXPECT_EQ(cache.TextureCount(), 1u);
 }
 
 TEST_F(SpriteCacheTest, MissingOrBrokenSpritesGiveThePlaceholderAndLogOnce) {
