@@ -8,15 +8,19 @@ namespace engine {
 Window::Window(const std::string& title, glm::ivec2 size) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    // Made for OpenGL from the start: the renderer would otherwise destroy the window and make it again.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                flags | SDL_WINDOW_OPENGL);
+    if (!m_Window) // no OpenGL here: the renderer draws in software
+        m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                    flags);
     if (!m_Window) {
         const std::string error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("cannot open a window: " + error);
     }
-    const Uint32 flags = SDL_GetWindowFlags(m_Window);
-    m_Minimized = (flags & SDL_WINDOW_MINIMIZED) != 0;
+    m_Minimized = (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
 Window::~Window() {
