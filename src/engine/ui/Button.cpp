@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -39,7 +40,10 @@ void Button::OnDisable() {
     ApplyLook();
 }
 
-void Button::LateUpdate() { ApplyLook(); }
+// Every frame only when frames are drawn: presses and releases restyle at once anyway.
+void Button::LateUpdate() {
+    if (Renderer::HasCurrent()) ApplyLook();
+}
 
 void Button::ApplyLook() {
     const bool pressed = IsPressed() && !m_Canceled;

@@ -108,6 +108,8 @@ void EventSystem::HandOffDrag(Press& press, glm::vec2 position) {
 }
 
 void EventSystem::Process() {
+    // Laid out for the pointers only when there are any (a new press lays out the canvases it tests).
+    if (m_Presses.empty()) return TakeUnownedPointers();
     for (Canvas* canvas : Canvas::Enabled()) canvas->Layout();
 
     // Pointers already owned: moves, releases, and pointers whose widget went away.
@@ -144,6 +146,10 @@ void EventSystem::Process() {
         if (p->releasedThisFrame) End(id, p->position, false);
     }
 
+    TakeUnownedPointers();
+}
+
+void EventSystem::TakeUnownedPointers() {
     // New presses, then pointers held down that nobody owns.
     for (const Pointer& p : Input::GetPointers()) {
         if (!p.pressedThisFrame || Find(p.id)) continue;

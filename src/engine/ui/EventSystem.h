@@ -62,6 +62,7 @@ private:
     void End(int pointerId, glm::vec2 position, bool canceled);
     void HandOffDrag(Press& press, glm::vec2 position);
     void Give(const Pointer& pointer, Selectable& widget, bool held);
+    void TakeUnownedPointers();
 
     std::vector<Press> m_Presses;
 };

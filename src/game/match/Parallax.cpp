@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Renderer.h"
 
 namespace game {
 
@@ -11,8 +12,9 @@ void Parallax::Start() {
     m_StartPos = transform().position().x;
 }
 
+// Only for the picture: nothing is placed where no frame is drawn.
 void Parallax::LateUpdate() {
-    if (!m_CamTransform) return;
+    if (!m_CamTransform || !engine::Renderer::HasCurrent()) return;
     glm::vec3 p = transform().position();
     p.x = m_CamTransform->position().x * m_ParallaxEffect + m_StartPos;
     transform().SetPosition(p);
