@@ -42,7 +42,9 @@ test-web: web
 
 bench: build
 	cmake --build $(RELEASE) -j $(JOBS) --target benchmarks
-	@for b in $(RELEASE)/bench/bench_*; do $$b; done
+	@# bench_ui draws through a window: under Xvfb when there is no display.
+	@for b in $(RELEASE)/bench/bench_*; do \
+	  case $$b in *bench_ui) [ -n "$$DISPLAY" ] || { xvfb-run -a $$b; continue; };; esac; $$b; done
 
 # libFuzzer on the readers of outside text, FUZZ_SECONDS each (not part of make test; needs clang).
 # A crash leaves its input in build/fuzz/ and stops the run.

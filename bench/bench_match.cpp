@@ -5,11 +5,14 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <chrono>
+#include <vector>
 
 #include "BenchSupport.h"
 #include "app/MatchRunner.h"
 #include "app/StartupScene.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Random.h"
@@ -66,6 +69,8 @@ void BM_FullMatch(benchmark::State& state) {
 }
 BENCHMARK(BM_FullMatch)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// A crowd of N bots in the match, topped up after every frame (outside the timing): a fish that dies is
+// replaced, so every measured frame has N fish swimming. `alive` is the crowd's mean size over the frames.
 void BM_StressFrame(benchmark::State& state) {
     ScratchDir scratch;
     auto engine = MakeWorld(1, scratch);
@@ -74,18 +79,44 @@ void BM_StressFrame(benchmark::State& state) {
     const engine::Template* bot = engine::Resources::Load("Character/Bot");
     auto& random = engine::Random::Default();
     auto* skins = &game::SkinManager::Instance();
-    for (int i = static_cast<int>(state.range(0)); i > 0; --i) {
-        auto* c = game::SimplePool::Spawn<game::Character>(bot, gm.RandomPointInArena());
-        c->InitBotController(false);
-        c->Init("Stress " + std::to_string(i), "", skins->GetRandomFishID(random), random.RangeInt(1, 31),
-                random.RangeInt(1, 4), 1, skins->GetRandomWeaponID(random), random.RangeInt(1, 4),
-                game::CharacterType::BOTCHARACTER);
+    const auto crowd = static_cast<std::size_t>(state.range(0));
+    std::vector<engine::Ref<game::Character>> fish;
+    int spawned = 0;
+    const auto topUp = [&] {
+        std::erase_if(fish, [](const engine::Ref<game::Character>& f) {
+            const game::Character* c = f.Get();
+            return !c || !c->gameObject().activeInHierarchy() || c->m_IsDead;
+        });
+        while (fish.size() < crowd) {
+            auto* c = game::SimplePool::Spawn<game::Character>(bot, gm.RandomPointInArena());
+            c->InitBotController(false);
+            c->Init("Stress " + std::to_string(++spawned), "", skins->GetRandomFishID(random), random.RangeInt(1, 31),
+                    random.RangeInt(1, 4), 1, skins->GetRandomWeaponID(random), random.RangeInt(1, 4),
+                    game::CharacterType::BOTCHARACTER);
+            fish.emplace_back(c);
+        }
+    };
+    topUp();
+    for (int i = 0; i < 10; ++i) {
+        engine->Frame();
+        topUp();
     }
-    for (int i = 0; i < 10; ++i) engine->Frame();
-    for (auto _ : state) engine->Frame();
+    double alive = 0, frameSeconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        engine->Frame();
+        frameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        std::erase_if(fish, [](const engine::Ref<game::Character>& f) { return !f.Get() || f.Get()->m_IsDead; });
+        alive += static_cast<double>(fish.size());
+        topUp();
+        state.ResumeTiming();
+    }
+    state.counters["alive"] = alive / static_cast<double>(state.iterations());
+    state.counters["us_per_fish"] = frameSeconds * 1e6 / static_cast<double>(state.iterations() * crowd);
     game::SimplePool::Clear();
 }
-BENCHMARK(BM_StressFrame)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StressFrame)->Arg(50)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,10 +1,13 @@
 // The screens: what the in-match HUD costs a frame (the same busy match drawn with and without it; the
 // difference is the HUD's update and drawing), and how long each screen takes to open the first time
-// and again (opened, laid out and drawn once). Run under Xvfb (DISPLAY set) to draw through the window's
-// renderer as the game does; without a display the off-screen software renderer draws.
+// and again (opened, laid out and drawn once). Windowed only: it draws through the window's renderer as
+// the game does, so it needs a display (make bench runs it under Xvfb); without one it says so and skips
+// (SDL's software renderer would make every figure mostly its own).
 #include <benchmark/benchmark.h>
 
 #include <spdlog/spdlog.h>
+
+#include <time.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -36,6 +39,19 @@ double Millis(Clock::time_point since) {
     return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
 }
 
+/// CPU milliseconds the calling thread has used.
+double ThreadCpuMillis() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+bool HasDisplay(benchmark::State& state) {
+    if (std::getenv("DISPLAY")) return true;
+    state.SkipWithError("needs a display: run it under Xvfb (xvfb-run -a), as make bench does");
+    return false;
+}
+
 /// A running match at 1280 × 720 whose player cannot lose and whose clock never runs out.
 class Match {
 public:
@@ -44,9 +60,7 @@ public:
         engine::Random::Default().Seed(5);
         game::SimplePool::Clear();
         engine::Sprites::SetRoot(FINBLADE_BENCH_DATA_DIR "/assets");
-        const bool window = std::getenv("DISPLAY") != nullptr;
-        m_Engine =
-            std::make_unique<engine::Engine>(engine::EngineOptions{.headless = !window, .offscreenRenderer = !window});
+        m_Engine = std::make_unique<engine::Engine>(engine::EngineOptions{.headless = false});
         game::SDK::AddServices({.dataDir = FINBLADE_BENCH_DATA_DIR "/data"});
         game::BuildPlayScene({.autoplay = true});
         // Through the menu and the match's loading screen, as the autoplay taps them, into the match.
@@ -63,9 +77,7 @@ public:
         gm.m_TimeSpawnBoss = 0.0f;
         if (game::Character* player = game::Singleton<game::MatchData>::Instance().m_PlayerCharacter.Get())
             player->isGodMode = true;
-        engine::Renderer* renderer = m_Engine->renderer();
         m_Engine->Tick(1.0f / 60.0f, 1.0 / 60.0);
-        if (renderer && renderer->IsOffscreen()) renderer->Render(m_Engine->scenes());
     }
     engine::Engine& engine() { return *m_Engine; }
 
@@ -73,7 +85,10 @@ private:
     std::unique_ptr<engine::Engine> m_Engine;
 };
 
+// `wall_ms` is a frame's time, `cpu_ms` what the main thread spent of it (the GL driver draws on threads
+// of its own).
 void BM_MatchFrame(benchmark::State& state) {
+    if (!HasDisplay(state)) return;
     Match match;
     game::UICIngame* hud = game::UICIngame::Find();
     if (!hud) {
@@ -82,7 +97,12 @@ void BM_MatchFrame(benchmark::State& state) {
     }
     const bool withHud = state.range(0) != 0;
     hud->gameObject().SetActive(withHud);
+    const double cpuStart = ThreadCpuMillis();
+    const auto wallStart = Clock::now();
     for (auto _ : state) match.Frame();
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["wall_ms"] = Millis(wallStart) / frames;
+    state.counters["cpu_ms"] = (ThreadCpuMillis() - cpuStart) / frames;
     state.counters["hud"] = withHud;
 }
 BENCHMARK(BM_MatchFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0);
@@ -90,6 +110,7 @@ BENCHMARK(BM_MatchFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime
 // The HUD's own share of a frame: routing the pointers, the values the match pushes in a frame, and
 // laying out and drawing its tree (handed to the renderer: SDL_RenderFlush sends it on).
 void BM_HudUpdateAndDraw(benchmark::State& state) {
+    if (!HasDisplay(state)) return;
     Match match;
     auto& ui = game::Singleton<game::UI_Game>::Instance();
     game::UICIngame* hud = game::UICIngame::Find();
@@ -107,6 +128,7 @@ void BM_HudUpdateAndDraw(benchmark::State& state) {
 BENCHMARK(BM_HudUpdateAndDraw)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_OpenScreens(benchmark::State& state) {
+    if (!HasDisplay(state)) return;
     Match match;
     auto& ui = game::Singleton<game::UI_Game>::Instance();
     engine::Renderer* renderer = match.engine().renderer();
