@@ -1,8 +1,10 @@
 #pragma once
-// What several benchmarks share: a scratch preference store, and timing each call to report its tail.
+// What several benchmarks share: a scratch preference store, a thread's CPU clock, and timing each call to
+// report its tail.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +15,13 @@
 #include "engine/platform/PreferenceStore.h"
 
 namespace {
+
+/// CPU seconds the calling thread has used (on a busy machine, wall time also holds the waits for a core).
+inline double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 /// A fresh temporary folder, removed afterwards.
 class ScratchDir {

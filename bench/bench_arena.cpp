@@ -9,6 +9,7 @@
 #include <chrono>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "app/StartupScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -88,21 +89,25 @@ void BM_ArenaFrame(benchmark::State& state) {
     Arena arena;
     // Frames where a dead bot re-enters the arena cost more (its free place is searched): the median and
     // the slow tail are reported beside the mean.
-    std::vector<double> micros;
+    // The thread's own CPU time too: on a busy machine a frame's wall time holds the waits for a core.
+    std::vector<double> micros, cpuMicros;
     for (auto _ : state) {
         state.PauseTiming();
         arena.Prepare();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuSeconds();
         arena.engine().Frame();
+        cpuMicros.push_back((ThreadCpuSeconds() - cpuStart) * 1e6);
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
-    std::sort(micros.begin(), micros.end());
-    const auto at = [&](double q) {
-        return micros[static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1))];
+    const auto at = [](std::vector<double>& v, double q) {
+        std::sort(v.begin(), v.end());
+        return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
     };
-    state.counters["p50_us"] = at(0.5);
-    state.counters["p99_us"] = at(0.99);
+    state.counters["p50_us"] = at(micros, 0.5);
+    state.counters["p99_us"] = at(micros, 0.99);
+    state.counters["p99_cpu_us"] = at(cpuMicros, 0.99);
     state.counters["fish"] = static_cast<double>(game::Singleton<game::MatchData>::Instance().m_BotChacters.size() + 1);
     state.counters["items"] = static_cast<double>(game::Singleton<game::GameManager>::Instance().m_ItemInmatch.size());
 }

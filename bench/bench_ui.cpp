@@ -7,12 +7,11 @@
 
 #include <spdlog/spdlog.h>
 
-#include <time.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 
+#include "BenchSupport.h"
 #include "app/StartupScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -37,13 +36,6 @@ using Clock = std::chrono::steady_clock;
 
 double Millis(Clock::time_point since) {
     return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
-}
-
-/// CPU milliseconds the calling thread has used.
-double ThreadCpuMillis() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
 bool HasDisplay(benchmark::State& state) {
@@ -97,12 +89,12 @@ void BM_MatchFrame(benchmark::State& state) {
     }
     const bool withHud = state.range(0) != 0;
     hud->gameObject().SetActive(withHud);
-    const double cpuStart = ThreadCpuMillis();
+    const double cpuStart = ThreadCpuSeconds();
     const auto wallStart = Clock::now();
     for (auto _ : state) match.Frame();
     const auto frames = static_cast<double>(state.iterations());
     state.counters["wall_ms"] = Millis(wallStart) / frames;
-    state.counters["cpu_ms"] = (ThreadCpuMillis() - cpuStart) / frames;
+    state.counters["cpu_ms"] = (ThreadCpuSeconds() - cpuStart) * 1e3 / frames;
     state.counters["hud"] = withHud;
 }
 BENCHMARK(BM_MatchFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0);
