@@ -2,7 +2,6 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -40,10 +39,7 @@ void Button::OnDisable() {
     ApplyLook();
 }
 
-// Every frame only when frames are drawn: presses and releases restyle at once anyway.
-void Button::LateUpdate() {
-    if (Renderer::HasCurrent()) ApplyLook();
-}
+void Button::LateUpdate() { ApplyLook(); }
 
 void Button::ApplyLook() {
     const bool pressed = IsPressed() && !m_Canceled;

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
@@ -126,7 +125,6 @@ TEST_F(EventSystemTest, PressedButtonLooksPressedButKeepsItsHitArea) {
     EXPECT_EQ(image.sprite, "Up");
 
     b.interactable = false;
-    const auto drawn = Renderer::CreateOffscreen(64, 64); // looks follow the state every drawn frame
     Frame();
     EXPECT_EQ(image.saturation, 0.5f);
     EXPECT_EQ(image.stateAlpha, 0.6f);
