@@ -42,12 +42,12 @@ def encode(wav, out, quality, serial):
 
 
 def effect_list(table):
-    for name, spec in table['effects'].items():
-        if isinstance(spec, dict):
-            for i in range(spec['variants']):
-                yield '%s_%d' % (name, i + 1), synth.transpose(spec['layers'], i * spec['step'])
+    for name, entry in table['effects'].items():
+        if isinstance(entry, dict):
+            for i in range(entry['variants']):
+                yield '%s_%d' % (name, i + 1), synth.transpose(entry['layers'], i * entry['step'])
         else:
-            yield name, spec
+            yield name, entry
 
 
 def read_stereo(path):
@@ -65,21 +65,21 @@ def write_stereo(path, samples, rate):
         w.writeframes(samples.tobytes())
 
 
-def render_score(name, spec, peak, tmp):
+def render_score(name, entry, peak, tmp):
     """The score as stereo samples. A loop is rendered three times and its middle pass kept, so the
     reverb of the pass before rings into its start as it does when it loops; its first moments are
     blended from the third pass's, which is what really follows its last sample, so the seam does not
     click. A jingle keeps its tail."""
-    passes = 3 if spec.get('loop') else 1
-    data, beats = score.midi(spec, passes)
+    passes = 3 if entry.get('loop') else 1
+    data, beats = score.midi(entry, passes)
     mid, wav = os.path.join(tmp, name + '.mid'), os.path.join(tmp, name + '.wav')
     with open(mid, 'wb') as f:
         f.write(data)
     subprocess.run(['fluidsynth', '-ni', '-q', '-g', '0.5', '-r', '44100', '-F', wav, SOUND_FONT, mid],
                    check=True, stdout=subprocess.DEVNULL)
     samples, rate = read_stereo(wav)
-    pass_frames = int(round(beats * 60.0 / spec['tempo'] * rate))
-    if spec.get('loop'):
+    pass_frames = int(round(beats * 60.0 / entry['tempo'] * rate))
+    if entry.get('loop'):
         start, end = 2 * pass_frames, 4 * pass_frames  # interleaved: two samples a frame
         blend = 2 * int(SEAM_SECONDS * rate)
         cut = samples[start:end]
@@ -117,10 +117,10 @@ def main():
             encode(wav, os.path.join(out, name + '.ogg'), EFFECT_QUALITY, serial)
             written += 1
         scores = load('scores.json')
-        for serial, (name, spec) in enumerate(scores['scores'].items(), start=1000):
+        for serial, (name, entry) in enumerate(scores['scores'].items(), start=1000):
             if wanted and name not in wanted:
                 continue
-            samples, rate = render_score(name, spec, scores['peak'], tmp)
+            samples, rate = render_score(name, entry, scores['peak'], tmp)
             wav = os.path.join(tmp, name + '.cut.wav')
             write_stereo(wav, samples, rate)
             encode(wav, os.path.join(out, name + '.ogg'), MUSIC_QUALITY, serial)
